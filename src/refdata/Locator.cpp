@@ -100,4 +100,9 @@ int LocatorBearing(const QString& from, const QString& to)
                               -LocatorLongitude(to));
 }
 
+QString DistanceBearingText(const QString& from, const QString& to)
+{
+    return QStringLiteral("Distancia: %1 Km, Rumbo: %2\u00BA").arg(LocatorDistance(from, to)).arg(LocatorBearing(from, to));
+}
+
 } // namespace Locator

@@ -40,4 +40,8 @@ int GreatCircleBearing(double lat1, double lon1, double lat2, double lon2);
 int LocatorDistance(const QString& from, const QString& to);
 int LocatorBearing(const QString& from, const QString& to);
 
+// The line the utilities page shows for two valid locators, e.g.
+// "Distancia: 1702 Km, Rumbo: 222º".
+QString DistanceBearingText(const QString& from, const QString& to);
+
 } // namespace Locator
