@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-multimedia-dev qt6-translations-l10n
-    libfftw3-dev libliquid-dev libgl-dev
+    libfftw3-dev libliquid-dev libgl-dev fonts-dejavu-core
     hamradio-files
 )
 test_packages=(xvfb xauth)

@@ -1,0 +1,282 @@
+#include "app/MainWindow.h"
+
+#include "app/ConfigPage.h"
+#include "app/Dialogs.h"
+#include "app/EmbeddedFiles.h"
+#include "app/HelpPage.h"
+#include "app/InstanceLock.h"
+#include "app/KeyCommandMap.h"
+#include "app/KeyerSettingsBox.h"
+#include "app/ProcessPriority.h"
+#include "app/ProvinceLists.h"
+#include "app/SettingsFile.h"
+#include "app/StatusPanels.h"
+#include "app/Version.h"
+#include "log/ContestGroup.h"
+#include "log/ParticipantBox.h"
+#include "log/QsoPage.h"
+#include "station/CwKeyboardWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+QString JoinForMessage(const QStringList& lines)
+{
+    return lines.join(u'\r');
+}
+
+} // namespace
+
+MainWindow::MainWindow(MainWindowContext context, QWidget* parent)
+    : QMainWindow(parent), m_context(std::move(context))
+{
+    setWindowTitle(QStringLiteral("Tarvox"));
+    BuildPages();
+    ConnectPages();
+    // Fixed client area: it can be minimised but neither resized nor maximised.
+    setFixedSize(792, 554);
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint
+                    | Qt::WindowCloseButtonHint)
+                   & ~Qt::WindowMaximizeButtonHint);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::BuildPages()
+{
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("pages"));
+    m_config = new ConfigPage(m_pages);
+    m_qso = new QsoPage(m_pages);
+    m_utilities = new QWidget(m_pages);
+    m_help = new HelpPage(m_pages);
+    m_pages->addTab(m_config, QStringLiteral("&Configuración"));
+    m_pages->addTab(m_qso, QStringLiteral("&QSO"));
+    m_pages->addTab(m_utilities, QStringLiteral("&Utilidades"));
+    m_pages->addTab(m_help, QStringLiteral("Ayuda (Alt-&H)"));
+    setCentralWidget(m_pages);
+
+    m_status = new StatusPanels(this);
+    statusBar()->addWidget(m_status, 1);
+    statusBar()->setSizeGripEnabled(false);
+
+    m_cwKeyboard = new CwKeyboardWindow(this);
+    m_keys = new KeyCommandMap(this);
+    qApp->installEventFilter(m_keys);
+}
+
+void MainWindow::ConnectPages()
+{
+    connect(m_keys, &KeyCommandMap::CloseRequested, this, &QWidget::close);
+    connect(m_config, &ConfigPage::CallsignChanged, this, &MainWindow::OnCallsignChanged);
+    connect(m_config, &ConfigPage::SaveRequested, this, &MainWindow::SaveSettings);
+    connect(m_config->Keyer(), &KeyerSettingsBox::MessageChanged, m_help, &HelpPage::SetMessage);
+    connect(m_config->Contest(), &ContestGroup::ProvinceChanged, m_qso->Participant(), &ParticipantBox::SetProvince);
+    connect(m_config->Contest(), &ContestGroup::StationFieldChanged, m_qso->Participant(),
+            &ParticipantBox::SetStation);
+    connect(m_help, &HelpPage::RestoreRequested, this, &MainWindow::OnRestoreRequested);
+    connect(m_help, &HelpPage::ManualRequested, this, &MainWindow::OnManualRequested);
+}
+
+bool MainWindow::Start()
+{
+    // The program folder was settled before the window was made; numbers are always
+    // written with "." because no conversion of ours uses the locale.
+    m_instanceLock = std::make_unique<InstanceLock>(
+        m_context.instanceLockPath.isEmpty() ? InstanceLock::DefaultPath() : m_context.instanceLockPath);
+    if (!m_instanceLock->TryAcquire()) {
+        m_context.dialogs->Message(QStringLiteral("Solo se permite una instancia de Tarvox al mismo tiempo."),
+                                   IDialogs::Icon::Warning);
+        m_endRequested = true;
+    }
+    if (!CheckScreen())
+        m_endRequested = true;
+    // A second copy must not touch the files of the running one.
+    if (m_endRequested)
+        return false;
+
+    WriteMissingEmbeddedFiles();
+    RaiseProcessPriority();
+    ListProgramFolderFiles();
+
+    ContestGroup* contest = m_config->Contest();
+    contest->SetProvinceNames(ProvinceLists::Names());
+    m_ownStationCountry.clear();
+
+    const QStringList masterFiles = QDir(m_context.programFolder)
+                                        .entryList({QStringLiteral("*.dta")}, QDir::Files, QDir::Name);
+    contest->MasterSelector()->clear();
+    contest->MasterSelector()->addItems(masterFiles);
+    if (!masterFiles.isEmpty()) {
+        contest->MasterSelector()->setCurrentIndex(0);
+        m_status->SetText(StatusPanels::MasterFile, masterFiles.first());
+    } else {
+        m_context.dialogs->Message(QStringLiteral("¡No se ha encontrado ningún fichero dta! (Master)"),
+                                   IDialogs::Icon::Warning);
+    }
+
+    if (QFile::exists(m_context.programFolder + SettingsFile::FileName()))
+        LoadSettingsFile();
+
+    OnCallsignChanged(m_config->CallsignField()->text());
+    setWindowTitle(QStringLiteral("Tarvox ") + m_config->VersionLabel()->text()
+                   + QStringLiteral(" (necesita seleccionar concurso)"));
+    for (int i = 0; i < 8; ++i)
+        m_help->SetMessage(i, m_config->Keyer()->MessageField(i)->text());
+    return true;
+}
+
+bool MainWindow::CheckScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || qRound(screen->logicalDotsPerInch()) == 96)
+        return true;
+    return m_context.dialogs->Question(
+        QStringLiteral("Advertencia: Configuración de pantalla"),
+        QStringLiteral("Tarvox ha detectado que su configuración de pantalla no esta\rajustada a 96 puntos por "
+                       "pulgada. Esto es necesario para una correcta\rvisualización de todos los elementos. "
+                       "Consulte el apéndice G del\rmanual de Tarvox para más información.\r\r¿Desea ejecutar "
+                       "Tarvox de todas formas?\r\rSi elige Sí no se mostrarán correctamente todos los elementos"),
+        IDialogs::Icon::Warning);
+}
+
+void MainWindow::WriteMissingEmbeddedFiles()
+{
+    const QStringList errors = EmbeddedFiles::WriteMissing(m_context.programFolder);
+    if (!errors.isEmpty())
+        m_context.dialogs->Message(JoinForMessage(errors), IDialogs::Icon::Error);
+}
+
+void MainWindow::ListProgramFolderFiles()
+{
+    QListWidget* files = m_config->Contest()->ContestFiles();
+    files->clear();
+    files->addItems(QDir(m_context.programFolder).entryList({QStringLiteral("*.tvx2")}, QDir::Files, QDir::Name));
+    files->clearSelection();
+    files->setCurrentRow(-1);
+}
+
+void MainWindow::LoadSettingsFile()
+{
+    const QString path = m_context.programFolder + SettingsFile::FileName();
+    if (!QFile::exists(path)) {
+        QString error;
+        if (!SettingsFile::Save(m_context.programFolder, m_config->Settings(), &error)) {
+            m_context.dialogs->Message(error, IDialogs::Icon::Error);
+            return;
+        }
+    }
+    const SettingsFile::LoadResult result = SettingsFile::Load(m_context.programFolder);
+    if (!result.read) {
+        m_context.dialogs->Message(result.error, IDialogs::Icon::Error);
+        return;
+    }
+    m_config->ApplySettings(result.settings);
+    if (!result.problems.isEmpty()) {
+        m_context.dialogs->Message(
+            QStringLiteral("Hay errores en el fichero de configuración:\r\r") + JoinForMessage(result.problems)
+                + QStringLiteral("\r\rSe han tomado los valores correctos. El fichero no se modificará hasta "
+                                 "que pulse \"Guardar configuración personal\"."),
+            IDialogs::Icon::Warning);
+    }
+    // A damaged file is left as it is until the operator saves, even on a new version.
+    if (result.versionChanged)
+        RefreshEmbeddedFiles(result.problems.isEmpty());
+}
+
+void MainWindow::RefreshEmbeddedFiles(bool saveSettings)
+{
+    const QStringList errors = EmbeddedFiles::WriteAll(m_context.programFolder);
+    if (!errors.isEmpty())
+        m_context.dialogs->Message(JoinForMessage(errors), IDialogs::Icon::Error);
+    m_context.dialogs->Message(QStringLiteral("Es la primera vez que ejecuta esta versión de Tarvox.\rSe han "
+                                              "actualizado los ficheros eacalls.dta, master.dta\rwl_cty.dat y "
+                                              "tarvox.pdf a las últimas versiones"),
+                               IDialogs::Icon::Information);
+    if (saveSettings)
+        SaveSettings();
+}
+
+void MainWindow::SaveSettings()
+{
+    QString error;
+    if (!SettingsFile::Save(m_context.programFolder, m_config->Settings(), &error)) {
+        m_context.dialogs->Message(error, IDialogs::Icon::Error);
+        return;
+    }
+    m_context.dialogs->Message(QStringLiteral("Se ha guardado la nueva configuración\rpersonal en el fichero "
+                                              "tarvox.ini"),
+                               IDialogs::Icon::Information);
+}
+
+void MainWindow::OnCallsignChanged(const QString& callsign)
+{
+    m_qso->Participant()->SetCallsign(callsign);
+    m_config->Contest()->OperatorsField()->setText(callsign + u' ');
+    m_ownStationCountry.clear();
+}
+
+bool MainWindow::IsContestOpen() const
+{
+    return false;
+}
+
+void MainWindow::OnRestoreRequested()
+{
+    if (IsContestOpen()) {
+        m_context.dialogs->Message(
+            QStringLiteral("No se pueden restaurar o actualizar los ficheros mientras se trabaja un concurso"),
+            IDialogs::Icon::Warning);
+        return;
+    }
+    const QString question = QStringLiteral("¿Desea realmente substituir los ficheros:\r\r")
+                             + JoinForMessage(EmbeddedFiles::NamesAlphabetical())
+                             + QStringLiteral("\r\rcon los distribuidos en el ejecutable?");
+    if (!m_context.dialogs->Question(QStringLiteral("Restaurar - Actualizar ficheros:"), question,
+                                     IDialogs::Icon::Warning))
+        return;
+    EmbeddedFiles::DeleteAll(m_context.programFolder);
+    m_context.dialogs->Message(QStringLiteral("Ficheros restaurados - actualizados.\rPulse aceptar para cerrar Tarvox"),
+                               IDialogs::Icon::Information);
+    m_closeWithoutQuestion = true;
+    close();
+}
+
+void MainWindow::OnManualRequested()
+{
+    const QString path = m_context.programFolder + QStringLiteral("tarvox.pdf");
+    if (!QFile::exists(path)) {
+        m_context.dialogs->Message(QStringLiteral("No hay fichero de ayuda"), IDialogs::Icon::Warning);
+        return;
+    }
+    if (m_context.openDocument)
+        m_context.openDocument(path);
+    else
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!m_closeWithoutQuestion
+        && !m_context.dialogs->Question(QStringLiteral("Salir de Tarvox"), QStringLiteral("¿Desea salir de Tarvox?"),
+                                        IDialogs::Icon::Question)) {
+        event->ignore();
+        return;
+    }
+    m_cwKeyboard->hide();
+    event->accept();
+}

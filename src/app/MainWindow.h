@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class ConfigPage;
+class CwKeyboardWindow;
+class HelpPage;
+class IClock;
+class IDialogs;
+class InstanceLock;
+class KeyCommandMap;
+class QsoPage;
+class QTabWidget;
+class StatusPanels;
+
+// What the main window needs from outside: the program folder, the dialogs and the
+// clock (tests give scripted ones), and where the single-instance lock lives.
+struct MainWindowContext
+{
+    QString programFolder;                 // with trailing "/"
+    IDialogs* dialogs = nullptr;
+    IClock* clock = nullptr;
+    QString instanceLockPath;              // empty: the user's default lock file
+    std::function<void(const QString&)> openDocument; // empty: the desktop's viewer
+};
+
+// The shell: builds the pages, runs the start-up sequence and wires the pages to the
+// subsystem objects. It decides nothing itself.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(MainWindowContext context, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Runs the start-up sequence. False when the program must end without showing the
+    // window (second copy, "No" to the screen question).
+    bool Start();
+
+    ConfigPage* Config() const { return m_config; }
+    QsoPage* Qso() const { return m_qso; }
+    HelpPage* Help() const { return m_help; }
+    QTabWidget* Pages() const { return m_pages; }
+    StatusPanels* Status() const { return m_status; }
+    CwKeyboardWindow* CwKeyboard() const { return m_cwKeyboard; }
+    const QStringList& OwnStationCountry() const { return m_ownStationCountry; }
+    const QString& Folder() const { return m_context.programFolder; }
+
+    // Reads tarvox.ini into the controls, creating it first when missing.
+    void LoadSettingsFile();
+    void SaveSettings();
+    void RefreshEmbeddedFiles(bool saveSettings);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildPages();
+    void ConnectPages();
+    bool CheckScreen();
+    void WriteMissingEmbeddedFiles();
+    void ListProgramFolderFiles();
+    void OnCallsignChanged(const QString& callsign);
+    void OnRestoreRequested();
+    void OnManualRequested();
+    bool IsContestOpen() const;
+
+    MainWindowContext m_context;
+    std::unique_ptr<InstanceLock> m_instanceLock;
+    QTabWidget* m_pages = nullptr;
+    ConfigPage* m_config = nullptr;
+    QsoPage* m_qso = nullptr;
+    QWidget* m_utilities = nullptr;
+    HelpPage* m_help = nullptr;
+    StatusPanels* m_status = nullptr;
+    CwKeyboardWindow* m_cwKeyboard = nullptr;
+    KeyCommandMap* m_keys = nullptr;
+    QStringList m_ownStationCountry;
+    bool m_endRequested = false;
+    bool m_closeWithoutQuestion = false;
+};

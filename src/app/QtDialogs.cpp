@@ -1,0 +1,64 @@
+#include "app/QtDialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+// Messages are written with "\r" for a line break.
+QString Displayed(const QString& text)
+{
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    shown.replace(u'\r', u'\n');
+    return shown;
+}
+
+QMessageBox::Icon ToQt(IDialogs::Icon icon)
+{
+    switch (icon) {
+    case IDialogs::Icon::Information: return QMessageBox::Information;
+    case IDialogs::Icon::Warning: return QMessageBox::Warning;
+    case IDialogs::Icon::Error: return QMessageBox::Critical;
+    case IDialogs::Icon::Question: return QMessageBox::Question;
+    case IDialogs::Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+void QtDialogs::Message(const QString& text, Icon icon, const QString& title)
+{
+    QMessageBox box(ToQt(icon), title.isEmpty() ? QApplication::applicationName() : title, Displayed(text),
+                    QMessageBox::Ok, m_parent);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
+    box.exec();
+}
+
+bool QtDialogs::Question(const QString& title, const QString& text, Icon icon)
+{
+    QMessageBox box(ToQt(icon), title, Displayed(text), QMessageBox::Yes | QMessageBox::No, m_parent);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Sí"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("No"));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+QString QtDialogs::SaveFileName(const QString& title, const QString& folder, const QString& suggestedName,
+                                const QStringList& filters)
+{
+    return QFileDialog::getSaveFileName(m_parent, title, folder + suggestedName, filters.join(QLatin1String(";;")));
+}
+
+bool QtDialogs::InputText(const QString& title, const QString& prompt, QString& text)
+{
+    bool ok = false;
+    const QString answer = QInputDialog::getText(m_parent, title, Displayed(prompt), QLineEdit::Normal, text, &ok);
+    if (ok)
+        text = answer;
+    return ok;
+}

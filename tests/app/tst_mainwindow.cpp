@@ -1,0 +1,373 @@
+#include "../common/ScriptedDialogs.h"
+
+#include "app/Clock.h"
+#include "app/ConfigPage.h"
+#include "app/EmbeddedFiles.h"
+#include "app/HelpPage.h"
+#include "app/InstanceLock.h"
+#include "app/KeyerSettingsBox.h"
+#include "app/MainWindow.h"
+#include "app/PersonalSettings.h"
+#include "app/StatusPanels.h"
+#include "app/TextFile.h"
+#include "log/ContestGroup.h"
+#include "log/ParticipantBox.h"
+#include "log/QsoPage.h"
+#include "station/CwKeyboardWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteRaw(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// One program folder, scripted dialogs and a window started in it.
+struct Fixture
+{
+    QTemporaryDir dir;
+    QString folder = dir.path() + u'/';
+    ScriptedDialogs dialogs;
+    ManualClock clock{QDateTime(QDate(2026, 12, 15), QTime(6, 0), Qt::UTC)};
+    QStringList opened;
+    std::unique_ptr<MainWindow> window;
+
+    bool Start()
+    {
+        MainWindowContext context;
+        context.programFolder = folder;
+        context.dialogs = &dialogs;
+        context.clock = &clock;
+        context.instanceLockPath = folder + u"test.lock"_qs;
+        context.openDocument = [this](const QString& path) { opened << path; };
+        window = std::make_unique<MainWindow>(context);
+        return window->Start();
+    }
+
+    QString Path(const QString& name) const { return folder + name; }
+};
+
+QStringList SettingsLinesWithVersion(const QString& version)
+{
+    PersonalSettings settings;
+    settings.callsign = u"EA5XX"_qs;
+    settings.cwSpeed = 28;
+    QStringList lines = settings.ToLines();
+    if (!version.isNull())
+        lines << version;
+    return lines;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void FreshFolderGetsEmbeddedFilesAndNoSettings();
+    void OlderCopiesStayAtStartUp();
+    void WindowShell();
+    void SettingsFileVersionTest_data();
+    void SettingsFileVersionTest();
+    void DamagedSettingsFileIsReportedAndLeftAlone();
+    void SaveAndDefaultMessages();
+    void CallsignChangeHandling();
+    void RestoreFiles();
+    void ManualButton();
+    void ExitQuestion();
+    void SecondInstanceIsRefused();
+};
+
+void TestMainWindow::FreshFolderGetsEmbeddedFilesAndNoSettings()
+{
+    Fixture f;
+    QVERIFY(f.Start());
+    for (const QString& name : EmbeddedFiles::Names())
+        QCOMPARE(Contents(f.Path(name)), Contents(u":/embedded/"_qs + name));
+    QVERIFY(!QFile::exists(f.Path(u"tarvox.ini"_qs)));
+    QVERIFY(f.dialogs.messages.isEmpty());
+    QCOMPARE(f.window->windowTitle(), u"Tarvox V 2.7 (necesita seleccionar concurso)"_qs);
+    QCOMPARE(f.window->Config()->Contest()->MasterSelector()->currentText(), u"eacalls.dta"_qs);
+    QCOMPARE(f.window->Status()->Text(StatusPanels::MasterFile), u"eacalls.dta"_qs);
+}
+
+void TestMainWindow::OlderCopiesStayAtStartUp()
+{
+    Fixture f;
+    for (const QString& name : EmbeddedFiles::Names())
+        WriteRaw(f.Path(name), "old " + name.toLatin1());
+    QVERIFY(f.Start());
+    for (const QString& name : EmbeddedFiles::Names())
+        QCOMPARE(Contents(f.Path(name)), "old " + name.toLatin1());
+}
+
+void TestMainWindow::WindowShell()
+{
+    Fixture f;
+    QVERIFY(f.Start());
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QCOMPARE(f.window->size(), QSize(792, 554));
+    QCOMPARE(f.window->minimumSize(), f.window->maximumSize());
+
+    QTabWidget* pages = f.window->Pages();
+    QCOMPARE(pages->count(), 4);
+    QCOMPARE(pages->tabText(0), u"&Configuración"_qs);
+    QCOMPARE(pages->tabText(1), u"&QSO"_qs);
+    QCOMPARE(pages->tabText(2), u"&Utilidades"_qs);
+    QCOMPARE(pages->tabText(3), u"Ayuda (Alt-&H)"_qs);
+    QCOMPARE(pages->currentIndex(), 0);
+    QCOMPARE(f.window->Status()->Text(StatusPanels::Exit), u"Alt-X: Salir"_qs);
+
+    // Page accelerators.
+    QTest::keyClick(f.window.get(), Qt::Key_H, Qt::AltModifier);
+    QCOMPARE(pages->currentIndex(), 3);
+    QTest::keyClick(f.window.get(), Qt::Key_Q, Qt::AltModifier);
+    QCOMPARE(pages->currentIndex(), 1);
+    QTest::keyClick(f.window.get(), Qt::Key_C, Qt::AltModifier);
+    QCOMPARE(pages->currentIndex(), 0);
+
+    // The help page mirrors the message fields.
+    QLineEdit* f6 = f.window->Config()->Keyer()->MessageField(5);
+    QCOMPARE(f.window->Help()->Message(5), u"?"_qs);
+    f6->setText(u"QRL?"_qs);
+    QCOMPARE(f.window->Help()->Message(5), u"QRL?"_qs);
+    QVERIFY(f.window->CwKeyboard() != nullptr);
+    QVERIFY(!f.window->CwKeyboard()->isVisible());
+}
+
+void TestMainWindow::SettingsFileVersionTest_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("refresh");
+    QTest::newRow("no version line") << SettingsLinesWithVersion(QString()) << true;
+    QTest::newRow("older version") << SettingsLinesWithVersion(u"V 2.6"_qs) << true;
+    QTest::newRow("current version") << SettingsLinesWithVersion(u"V 2.7"_qs) << false;
+    QTest::newRow("24 lines") << (SettingsLinesWithVersion(u"V 2.6"_qs) << u"extra"_qs) << false;
+}
+
+void TestMainWindow::SettingsFileVersionTest()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(bool, refresh);
+    Fixture f;
+    for (const QString& name : EmbeddedFiles::Names())
+        WriteRaw(f.Path(name), "old");
+    QVERIFY(TextFile::WriteLines(f.Path(u"tarvox.ini"_qs), lines));
+    const QByteArray before = Contents(f.Path(u"tarvox.ini"_qs));
+
+    QVERIFY(f.Start());
+    QCOMPARE(f.window->Config()->CallsignField()->text(), u"EA5XX"_qs);
+    QCOMPARE(f.window->Config()->Keyer()->CwSpeed()->value(), 28);
+
+    if (refresh) {
+        for (const QString& name : EmbeddedFiles::Names())
+            QCOMPARE(Contents(f.Path(name)), Contents(u":/embedded/"_qs + name));
+        QCOMPARE(f.dialogs.messages.size(), 2);
+        QVERIFY(f.dialogs.messages.at(0).startsWith(u"Es la primera vez que ejecuta esta versión de Tarvox."_qs));
+        QCOMPARE(f.dialogs.messages.at(1), u"Se ha guardado la nueva configuración\rpersonal en el fichero tarvox.ini"_qs);
+        QStringList saved;
+        QVERIFY(TextFile::ReadLines(f.Path(u"tarvox.ini"_qs), saved));
+        QCOMPARE(saved.size(), 23);
+        QCOMPARE(saved.last(), u"V 2.7"_qs);
+        QCOMPARE(saved.mid(0, 22), SettingsLinesWithVersion(QString()));
+    } else {
+        QCOMPARE(Contents(f.Path(u"eacalls.dta"_qs)), QByteArray("old"));
+        QVERIFY(f.dialogs.messages.isEmpty());
+        QCOMPARE(Contents(f.Path(u"tarvox.ini"_qs)), before);
+    }
+}
+
+void TestMainWindow::DamagedSettingsFileIsReportedAndLeftAlone()
+{
+    Fixture f;
+    QStringList lines = SettingsLinesWithVersion(u"V 2.7"_qs);
+    lines[6] = u"rápido"_qs;
+    QVERIFY(TextFile::WriteLines(f.Path(u"tarvox.ini"_qs), lines));
+    // A short file: no version test, the rest keeps the built-in values.
+    Fixture shortFile;
+    QVERIFY(TextFile::WriteLines(shortFile.Path(u"tarvox.ini"_qs), lines.mid(0, 4)));
+    const QByteArray shortBefore = Contents(shortFile.Path(u"tarvox.ini"_qs));
+    const QByteArray before = Contents(f.Path(u"tarvox.ini"_qs));
+
+    QVERIFY(f.Start());
+    QCOMPARE(f.window->Config()->CallsignField()->text(), u"EA5XX"_qs);
+    QCOMPARE(f.window->Config()->Keyer()->CwSpeed()->value(), 14);
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QVERIFY(f.dialogs.messages.first().contains(u"línea 7"_qs));
+    QCOMPARE(Contents(f.Path(u"tarvox.ini"_qs)), before);
+
+    QVERIFY(shortFile.Start());
+    QCOMPARE(shortFile.window->Config()->CallsignField()->text(), u"EA5XX"_qs);
+    QCOMPARE(shortFile.window->Config()->Keyer()->MessageField(0)->text(), u"CQ TEST *"_qs);
+    QCOMPARE(shortFile.dialogs.messages.size(), 1);
+    QVERIFY(shortFile.dialogs.messages.first().contains(u"5 a 22"_qs));
+    QCOMPARE(Contents(shortFile.Path(u"tarvox.ini"_qs)), shortBefore);
+
+    // A 22-line damaged file asks for the refresh, which must not overwrite it.
+    Fixture noVersion;
+    lines.removeLast();
+    QVERIFY(TextFile::WriteLines(noVersion.Path(u"tarvox.ini"_qs), lines));
+    const QByteArray noVersionBefore = Contents(noVersion.Path(u"tarvox.ini"_qs));
+    QVERIFY(noVersion.Start());
+    QCOMPARE(Contents(noVersion.Path(u"tarvox.ini"_qs)), noVersionBefore);
+}
+
+void TestMainWindow::SaveAndDefaultMessages()
+{
+    Fixture f;
+    QVERIFY(f.Start());
+    ConfigPage* config = f.window->Config();
+    config->Keyer()->MessageField(0)->setText(u"CQ CONTEST *"_qs);
+    config->Keyer()->AnyKeyStops()->setChecked(true);
+    QTest::mouseClick(config->SaveButton(), Qt::LeftButton);
+    QCOMPARE(f.dialogs.messages.last(), u"Se ha guardado la nueva configuración\rpersonal en el fichero tarvox.ini"_qs);
+    QStringList saved;
+    QVERIFY(TextFile::ReadLines(f.Path(u"tarvox.ini"_qs), saved));
+    QCOMPARE(saved.size(), 23);
+    QCOMPARE(saved.at(8), u"1"_qs);
+    QCOMPARE(saved.at(9), u"CQ CONTEST *"_qs);
+    QCOMPARE(saved.at(22), u"V 2.7"_qs);
+    const QByteArray before = Contents(f.Path(u"tarvox.ini"_qs));
+
+    QTest::mouseClick(config->DefaultMessagesButton(), Qt::LeftButton);
+    QCOMPARE(config->Keyer()->MessageField(0)->text(), u"CQ TEST *"_qs);
+    QCOMPARE(config->Keyer()->MessageField(7)->text(), u"NR?"_qs);
+    QCOMPARE(f.window->Help()->Message(0), u"CQ TEST *"_qs);
+    QCOMPARE(Contents(f.Path(u"tarvox.ini"_qs)), before);
+
+    // A save that cannot be written says so and keeps the controls as they are.
+    QFile::remove(f.Path(u"tarvox.ini"_qs));
+    QVERIFY(QDir().mkdir(f.Path(u"tarvox.ini"_qs)));
+    QTest::mouseClick(config->SaveButton(), Qt::LeftButton);
+    QVERIFY(f.dialogs.messages.last().startsWith(u"No se ha podido escribir el fichero"_qs));
+    QCOMPARE(config->Keyer()->MessageField(0)->text(), u"CQ TEST *"_qs);
+}
+
+void TestMainWindow::CallsignChangeHandling()
+{
+    Fixture f;
+    QVERIFY(f.Start());
+    ConfigPage* config = f.window->Config();
+    QLineEdit* operators = config->Contest()->OperatorsField();
+    QCOMPARE(operators->text(), u"EA4ZZZ "_qs);
+    QCOMPARE(f.window->Qso()->Participant()->Callsign(), u"EA4ZZZ"_qs);
+
+    operators->setText(u"EA4ZZZ EA4YYY"_qs);
+    QLineEdit* callsign = config->CallsignField();
+    callsign->selectAll();
+    QTest::keyClicks(callsign, u"ea1abc"_qs);
+    QCOMPARE(callsign->text(), u"EA1ABC"_qs);
+    QCOMPARE(operators->text(), u"EA1ABC "_qs);
+    QCOMPARE(f.window->Qso()->Participant()->Callsign(), u"EA1ABC"_qs);
+
+    QComboBox* province = config->Contest()->ProvinceSelector();
+    QCOMPARE(province->count(), 54);
+    QCOMPARE(province->itemText(0), u"--Seleccione provincia--"_qs);
+    QCOMPARE(province->itemText(1), u"Estación DX"_qs);
+    province->setCurrentIndex(31);
+    QCOMPARE(f.window->Qso()->Participant()->Province(), u"Madrid"_qs);
+    province->setCurrentIndex(0);
+    QCOMPARE(f.window->Qso()->Participant()->Province(), u"---"_qs);
+    config->Contest()->StationField()->setText(u"IN80EK"_qs);
+    QCOMPARE(f.window->Qso()->Participant()->Station(), u"IN80EK"_qs);
+}
+
+void TestMainWindow::RestoreFiles()
+{
+    Fixture f;
+    QVERIFY(f.Start());
+    f.window->show();
+    WriteRaw(f.Path(u"concurso.tvx2"_qs), "x");
+
+    f.dialogs.answers = {false};
+    QTest::mouseClick(f.window->Help()->RestoreButton(), Qt::LeftButton);
+    QCOMPARE(f.dialogs.questions.size(), 1);
+    QCOMPARE(f.dialogs.questions.first().first, u"Restaurar - Actualizar ficheros:"_qs);
+    QVERIFY(f.dialogs.questions.first().second.contains(u"eacalls.dta\rmaster.dta\rtarvox.pdf\rwl_cty.dat"_qs));
+    QVERIFY(QFile::exists(f.Path(u"wl_cty.dat"_qs)));
+    QVERIFY(f.window->isVisible());
+
+    f.dialogs.answers = {true};
+    QTest::mouseClick(f.window->Help()->RestoreButton(), Qt::LeftButton);
+    for (const QString& name : EmbeddedFiles::Names())
+        QVERIFY(!QFile::exists(f.Path(name)));
+    QVERIFY(QFile::exists(f.Path(u"concurso.tvx2"_qs)));
+    QCOMPARE(f.dialogs.messages.last(), u"Ficheros restaurados - actualizados.\rPulse aceptar para cerrar Tarvox"_qs);
+    // Closed without the exit question.
+    QCOMPARE(f.dialogs.questions.size(), 2);
+    QVERIFY(!f.window->isVisible());
+
+    // The next start writes them anew.
+    f.window.reset();
+    QVERIFY(f.Start());
+    for (const QString& name : EmbeddedFiles::Names())
+        QVERIFY(QFile::exists(f.Path(name)));
+}
+
+void TestMainWindow::ManualButton()
+{
+    Fixture f;
+    QVERIFY(f.Start());
+    QTest::mouseClick(f.window->Help()->ManualButton(), Qt::LeftButton);
+    QCOMPARE(f.opened, QStringList{f.Path(u"tarvox.pdf"_qs)});
+    QFile::remove(f.Path(u"tarvox.pdf"_qs));
+    QTest::mouseClick(f.window->Help()->ManualButton(), Qt::LeftButton);
+    QCOMPARE(f.opened.size(), 1);
+    QCOMPARE(f.dialogs.messages.last(), u"No hay fichero de ayuda"_qs);
+}
+
+void TestMainWindow::ExitQuestion()
+{
+    Fixture f;
+    QVERIFY(f.Start());
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+
+    f.dialogs.answers = {false};
+    QTest::keyClick(f.window->Config()->CallsignField(), Qt::Key_X, Qt::AltModifier);
+    QCOMPARE(f.dialogs.questions.size(), 1);
+    QCOMPARE(f.dialogs.questions.first(), qMakePair(u"Salir de Tarvox"_qs, u"¿Desea salir de Tarvox?"_qs));
+    QVERIFY(f.window->isVisible());
+    QCOMPARE(f.window->Config()->CallsignField()->text(), u"EA4ZZZ"_qs);
+
+    f.dialogs.answers = {true};
+    QVERIFY(f.window->close());
+    QCOMPARE(f.dialogs.questions.size(), 2);
+    QVERIFY(!f.window->isVisible());
+}
+
+void TestMainWindow::SecondInstanceIsRefused()
+{
+    Fixture f;
+    InstanceLock first(f.Path(u"test.lock"_qs));
+    QVERIFY(first.TryAcquire());
+    QVERIFY(!f.Start());
+    QCOMPARE(f.dialogs.messages, QStringList{u"Solo se permite una instancia de Tarvox al mismo tiempo."_qs});
+    // The second copy leaves the folder alone.
+    QVERIFY(!QFile::exists(f.Path(u"eacalls.dta"_qs)));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
