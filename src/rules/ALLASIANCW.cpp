@@ -1,0 +1,44 @@
+#include "rules/ALLASIANCW.h"
+
+#include "rules/DXRules.h"
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The module state: one set for the class, shared by all its instances.
+TModuleState& UnitState()
+{
+    static TModuleState state;
+    return state;
+}
+
+} // namespace
+
+TALLASIANCW::TALLASIANCW()
+{
+    TContestData data = DXRules::CommonData();
+    data.contestId = u"ALL ASIAN DX CW"_s;
+    data.bands = {u"10m"_s, u"15m"_s, u"20m"_s, u"40m"_s, u"80m"_s, u"160m"_s};
+    data.modes = {u"CW"_s};
+    data.logColumns = {u"Env."_s, QString(), u"Rec."_s, QString(), u"Puntos"_s, u"DXCC"_s, QString()};
+    data.mailSubject = u"CW "_s;
+    // Public rules of the JARL ALL ASIAN DX Contest (jarl.org): logs by e-mail per mode.
+    data.submissionAddress = u"aacw@jarl.org"_s;
+    data.stationFieldLabel = u"Edad:"_s;
+    data.starredEntities = 0;
+    DXRules::AddAllAsianCategories(data, u"CW"_s);
+    UnitState().data = std::move(data);
+}
+
+std::unique_ptr<TConcurso> TALLASIANCW::Create() const
+{
+    return std::make_unique<TALLASIANCW>();
+}
+
+TModuleState& TALLASIANCW::State() const
+{
+    return UnitState();
+}

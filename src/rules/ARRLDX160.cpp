@@ -1,0 +1,44 @@
+#include "rules/ARRLDX160.h"
+
+#include "rules/DXRules.h"
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The module state: one set for the class, shared by all its instances.
+TModuleState& UnitState()
+{
+    static TModuleState state;
+    return state;
+}
+
+} // namespace
+
+TARRLDX160::TARRLDX160()
+{
+    TContestData data = DXRules::CommonData();
+    data.contestId = u"ARRL-160"_s;
+    data.bands = {u"160m"_s};
+    data.modes = {u"CW"_s};
+    data.logColumns = {u"Env."_s, QString(), u"Rec."_s, QString(), u"Puntos"_s, u"Estado"_s, QString()};
+    data.mailSubject = u"160m "_s;
+    // Public rules of the ARRL 160-Meter Contest (arrl.org).
+    data.submissionAddress = u"160meter@arrl.org"_s;
+    data.stationFieldLabel = u"Potencia:"_s;
+    data.starredEntities = 0;
+    DXRules::AddCQ160Categories(data, u"CW"_s, false);
+    UnitState().data = std::move(data);
+}
+
+std::unique_ptr<TConcurso> TARRLDX160::Create() const
+{
+    return std::make_unique<TARRLDX160>();
+}
+
+TModuleState& TARRLDX160::State() const
+{
+    return UnitState();
+}

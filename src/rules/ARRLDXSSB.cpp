@@ -1,0 +1,44 @@
+#include "rules/ARRLDXSSB.h"
+
+#include "rules/DXRules.h"
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The module state: one set for the class, shared by all its instances.
+TModuleState& UnitState()
+{
+    static TModuleState state;
+    return state;
+}
+
+} // namespace
+
+TARRLDXSSB::TARRLDXSSB()
+{
+    TContestData data = DXRules::CommonData();
+    data.contestId = u"ARRL-DX-SSB"_s;
+    data.bands = {u"10m"_s, u"15m"_s, u"20m"_s, u"40m"_s, u"80m"_s, u"160m"_s};
+    data.modes = {u"SSB"_s};
+    data.logColumns = {u"Env."_s, QString(), u"Rec."_s, QString(), u"Puntos"_s, u"Estado"_s, QString()};
+    data.mailSubject = u"SSB "_s;
+    // ARRL contest branch announcement of the International DX Contest log addresses (CQ-Contest list, 2002).
+    data.submissionAddress = u"dxphone@arrl.org"_s;
+    data.stationFieldLabel = u"Potencia:"_s;
+    data.starredEntities = 0;
+    DXRules::AddCQWWCategories(data, u"SSB"_s);
+    UnitState().data = std::move(data);
+}
+
+std::unique_ptr<TConcurso> TARRLDXSSB::Create() const
+{
+    return std::make_unique<TARRLDXSSB>();
+}
+
+TModuleState& TARRLDXSSB::State() const
+{
+    return UnitState();
+}

@@ -1,0 +1,45 @@
+#include "rules/CQWWCW.h"
+
+#include "rules/DXRules.h"
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The module state: one set for the class, shared by all its instances.
+TModuleState& UnitState()
+{
+    static TModuleState state;
+    return state;
+}
+
+} // namespace
+
+TCQWWCW::TCQWWCW()
+{
+    TContestData data = DXRules::CommonData();
+    data.contestId = u"CQ-WW-CW"_s;
+    data.bands = {u"10m"_s, u"15m"_s, u"20m"_s, u"40m"_s, u"80m"_s, u"160m"_s};
+    data.modes = {u"CW"_s};
+    data.logColumns = {u"Env."_s, QString(), u"Rec."_s, QString(), u"Puntos"_s, u"DXCC"_s, u"CQ"_s};
+    data.mailSubject = u"CW "_s;
+    // Public rules of the CQ World Wide DX Contest (cqww.com): logs by e-mail to the mode's robot.
+    data.submissionAddress = u"cw@cqww.com"_s;
+    data.stationFieldLabel = u"Zona CQ:"_s;
+    data.starredEntities = 0;
+    data.normalise = TNormalise::TwoDigitFill;
+    DXRules::AddCQWWCategories(data, u"CW"_s);
+    UnitState().data = std::move(data);
+}
+
+std::unique_ptr<TConcurso> TCQWWCW::Create() const
+{
+    return std::make_unique<TCQWWCW>();
+}
+
+TModuleState& TCQWWCW::State() const
+{
+    return UnitState();
+}

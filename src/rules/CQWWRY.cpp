@@ -1,0 +1,45 @@
+#include "rules/CQWWRY.h"
+
+#include "rules/DXRules.h"
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The module state: one set for the class, shared by all its instances.
+TModuleState& UnitState()
+{
+    static TModuleState state;
+    return state;
+}
+
+} // namespace
+
+TCQWWRY::TCQWWRY()
+{
+    TContestData data = DXRules::CommonData();
+    data.contestId = u"CQ-WW-RTTY"_s;
+    data.bands = {u"10m"_s, u"15m"_s, u"20m"_s, u"40m"_s, u"80m"_s, u"160m"_s};
+    data.modes = {u"RTTY"_s};
+    data.logColumns = {u"Env."_s, QString(), u"Rec."_s, QString(), u"Puntos"_s, u"DXCC"_s, u"CQ"_s};
+    data.mailSubject = u"RTTY "_s;
+    // Public rules of the CQ WW RTTY DX Contest (cqwwrtty.com).
+    data.submissionAddress = u"rtty@cqwwrtty.com"_s;
+    data.stationFieldLabel = u"Zona CQ:"_s;
+    data.starredEntities = 0;
+    data.normalise = TNormalise::TwoDigitFill;
+    DXRules::AddCQWWCategories(data, u"RY"_s);
+    UnitState().data = std::move(data);
+}
+
+std::unique_ptr<TConcurso> TCQWWRY::Create() const
+{
+    return std::make_unique<TCQWWRY>();
+}
+
+TModuleState& TCQWWRY::State() const
+{
+    return UnitState();
+}

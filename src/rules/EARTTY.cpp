@@ -1,0 +1,44 @@
+#include "rules/EARTTY.h"
+
+#include "rules/SpanishHF.h"
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The module state: one set for the class, shared by all its instances.
+TModuleState& UnitState()
+{
+    static TModuleState state;
+    return state;
+}
+
+} // namespace
+
+TEARTTY::TEARTTY()
+{
+    TContestData data = SpanishHF::CommonData();
+    data.contestId = u"EA-RTTY"_s;
+    data.bands = {u"10m"_s, u"15m"_s, u"20m"_s, u"40m"_s, u"80m"_s};
+    data.modes = {u"RTTY"_s};
+    data.logColumns = {u"Env."_s, QString(), u"Rec."_s, QString(), u"Puntos"_s, u"EADX"_s, u"Prov."_s};
+    data.mailSubject = u"EARTTY Log de "_s;
+    // Unconfirmed: no public log address was found for this contest; URE's contest desk
+    // stands in, and the operator can change it in the mail program before sending.
+    data.submissionAddress = u"concursos@ure.es"_s;
+    data.starredEntities = 1;
+    SpanishHF::AddEADigitalCategories(data);
+    UnitState().data = std::move(data);
+}
+
+std::unique_ptr<TConcurso> TEARTTY::Create() const
+{
+    return std::make_unique<TEARTTY>();
+}
+
+TModuleState& TEARTTY::State() const
+{
+    return UnitState();
+}

@@ -1,0 +1,45 @@
+#include "rules/IARUU.h"
+
+#include "rules/LocatorRules.h"
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The module state: one set for the class, shared by all its instances.
+TModuleState& UnitState()
+{
+    static TModuleState state;
+    return state;
+}
+
+} // namespace
+
+TIARUU::TIARUU()
+{
+    TContestData data = LocatorRules::CommonData();
+    data.contestId = u"IARU Región 1 UHF-Microondas"_s;
+    data.bands = {u"47G"_s, u"24G"_s, u"10G"_s, u"5.7G"_s, u"2.3G"_s, u"1.2G"_s, u"432"_s};
+    data.modes = {u"FM"_s, u"SSB"_s, u"CW"_s};
+    data.logColumns = {u"Env."_s, u"Loc."_s, u"Rec."_s, u"Loc."_s, u"Puntos"_s, QString(), QString()};
+    data.mailSubject = u"IARU UHF Log de "_s;
+    // Unconfirmed: no public log address was found for this contest; URE's contest desk
+    // stands in, and the operator can change it in the mail program before sending.
+    data.submissionAddress = u"concursos@ure.es"_s;
+    LocatorRules::AddIaruCategories(data);
+    data.bandFactors.append({u"47G"_s, 2});
+    data.usesCabrillo = false;  // mailed as EDI files, one per band
+    UnitState().data = std::move(data);
+}
+
+std::unique_ptr<TConcurso> TIARUU::Create() const
+{
+    return std::make_unique<TIARUU>();
+}
+
+TModuleState& TIARUU::State() const
+{
+    return UnitState();
+}

@@ -1,0 +1,43 @@
+#include "rules/MEMORIAL.h"
+
+#include "rules/LocatorRules.h"
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The module state: one set for the class, shared by all its instances.
+TModuleState& UnitState()
+{
+    static TModuleState state;
+    return state;
+}
+
+} // namespace
+
+TMEMORIAL::TMEMORIAL()
+{
+    TContestData data = LocatorRules::CommonData();
+    data.contestId = u"Concurso Segovia Memorial EA4QAZ"_s;
+    data.bands = {u"1.2G"_s, u"432"_s, u"144"_s};
+    data.modes = {u"SSB"_s, u"CW"_s};
+    data.logColumns = {u"Env."_s, u"Loc."_s, u"Rec."_s, u"Loc."_s, u"Puntos"_s, u"Cuad."_s, QString()};
+    data.mailSubject = u"MEMORIAL Log de "_s;
+    // Unconfirmed: no public log address was found for this contest; URE's contest desk
+    // stands in, and the operator can change it in the mail program before sending.
+    data.submissionAddress = u"concursos@ure.es"_s;
+    LocatorRules::AddFixedPortableCategories(data);
+    UnitState().data = std::move(data);
+}
+
+std::unique_ptr<TConcurso> TMEMORIAL::Create() const
+{
+    return std::make_unique<TMEMORIAL>();
+}
+
+TModuleState& TMEMORIAL::State() const
+{
+    return UnitState();
+}

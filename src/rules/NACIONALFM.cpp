@@ -1,0 +1,46 @@
+#include "rules/NACIONALFM.h"
+
+#include "rules/LocatorRules.h"
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The module state: one set for the class, shared by all its instances.
+TModuleState& UnitState()
+{
+    static TModuleState state;
+    return state;
+}
+
+} // namespace
+
+TNACIONALFM::TNACIONALFM()
+{
+    TContestData data = LocatorRules::CommonData();
+    data.contestId = u"Nacional de FM"_s;
+    data.bands = {u"1.2G"_s, u"432"_s, u"144"_s};
+    data.modes = {u"FM"_s};
+    data.logColumns = {u"Env."_s, u"Loc."_s, u"Rec."_s, u"Loc."_s, u"Puntos"_s, u"Mult."_s, QString()};
+    data.mailSubject = u"NACIONAL FM Log de "_s;
+    // Unconfirmed: no public log address was found for this contest; URE's contest desk
+    // stands in, and the operator can change it in the mail program before sending.
+    data.submissionAddress = u"concursos@ure.es"_s;
+    LocatorRules::AddFixedPortableCategories(data);
+    data.bandFactors.append({u"432"_s, 2});
+    data.bandFactors.append({u"1.2G"_s, 5});
+    data.scoreText = TScoreText::ThreeBandProducts;
+    UnitState().data = std::move(data);
+}
+
+std::unique_ptr<TConcurso> TNACIONALFM::Create() const
+{
+    return std::make_unique<TNACIONALFM>();
+}
+
+TModuleState& TNACIONALFM::State() const
+{
+    return UnitState();
+}

@@ -1,0 +1,44 @@
+#include "rules/SMREYSSB.h"
+
+#include "rules/SpanishHF.h"
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The module state: one set for the class, shared by all its instances.
+TModuleState& UnitState()
+{
+    static TModuleState state;
+    return state;
+}
+
+} // namespace
+
+TSMREYSSB::TSMREYSSB()
+{
+    TContestData data = SpanishHF::CommonData();
+    data.contestId = u"S.M. El Rey De España SSB"_s;
+    data.bands = {u"10m"_s, u"15m"_s, u"20m"_s, u"40m"_s, u"80m"_s, u"160m"_s};
+    data.modes = {u"SSB"_s};
+    data.logColumns = {u"Env."_s, QString(), u"Rec."_s, QString(), u"Puntos"_s, u"Mult."_s, QString()};
+    data.mailSubject = u"SMREY-CW Log de "_s;
+    // Unconfirmed: no public log address was found for this contest; URE's contest desk
+    // stands in, and the operator can change it in the mail program before sending.
+    data.submissionAddress = u"concursos@ure.es"_s;
+    data.starredEntities = 1;
+    SpanishHF::AddSMReyCategories(data);
+    UnitState().data = std::move(data);
+}
+
+std::unique_ptr<TConcurso> TSMREYSSB::Create() const
+{
+    return std::make_unique<TSMREYSSB>();
+}
+
+TModuleState& TSMREYSSB::State() const
+{
+    return UnitState();
+}
