@@ -1,0 +1,391 @@
+#include "station/modem/Psk31Receiver.h"
+
+#include "station/modem/Varicode.h"
+
+#include <complex>
+#include <liquid/liquid.h>
+#include <fftw3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr int Decimation1 = 8;                  // 8000 -> 1000 Hz
+constexpr int Decimation2 = 2;                  // 1000 -> 500 Hz
+constexpr double BasebandRate = 500.0;          // Hz
+constexpr int SamplesPerSymbol = 16;
+constexpr int DetectorSize = 512;               // about 1 s
+constexpr int DetectorHop = 64;                 // 8 looks a second
+constexpr double SearchHalfWidth = 20.0;        // Hz of carrier error the detector looks at
+constexpr double NoiseHalfWidth = 60.0;         // Hz (of the squared signal) the noise is measured in
+constexpr double DetectOffMargin = 3.0;         // dB of hysteresis
+constexpr int FramesToDrop = 4;
+constexpr double AfcGain = 0.7;
+constexpr int DataDelay = 256;                  // samples the data branch runs behind the detector
+constexpr float QualityOn = 0.35f;
+constexpr float QualityAlpha = 1.0f / 8.0f;
+constexpr float TimingAlpha = 1.0f / 16.0f;
+constexpr float SnrAlpha = 1.0f / 32.0f;
+constexpr float AmplitudeAlpha = 1.0f / 32.0f;
+// Autocorrelation of the symbol pulse one symbol apart, against its energy.
+constexpr float IsiRatio = 1.0f / 6.0f;
+// Loop of the phase reference, per symbol: natural frequency 0.05 rad, damping 0.707.
+constexpr double LoopA = 2.0 * 0.707 * 0.05;
+constexpr double LoopB = 0.05 * 0.05;
+constexpr double MaximumDrift = 0.3;   // rad per symbol, 1.5 Hz: the AFC takes the rest
+// Calibrates the symbol S/N into a 3 kHz bandwidth (measured against known AWGN).
+constexpr double SnrOffset = -10.0 * 1.9823 - 3.0;
+
+std::vector<float> Kaiser(unsigned taps, double cutoff)
+{
+    std::vector<float> h(taps);
+    liquid_firdes_kaiser(taps, float(cutoff), 60.0f, 0.0f, h.data());
+    float sum = 0.0f;
+    for (float v : h)
+        sum += v;
+    for (float& v : h)
+        v /= sum;
+    return h;
+}
+
+} // namespace
+
+struct Psk31Receiver::Dsp
+{
+    nco_crcf nco = nullptr;
+    firdecim_crcf decim1 = nullptr;
+    firdecim_crcf decim2 = nullptr;
+    firfilt_crcf detectorFilter = nullptr;
+    firfilt_crcf matched = nullptr;
+    std::array<Complex, Decimation1> stage1{};
+    int stage1Count = 0;
+    std::array<Complex, Decimation2> stage2{};
+    int stage2Count = 0;
+    std::vector<float> window;
+    fftwf_complex* fftIn = nullptr;
+    fftwf_complex* fftOut = nullptr;
+    fftwf_plan plan = nullptr;
+
+    Dsp()
+    {
+        nco = nco_crcf_create(LIQUID_NCO);
+        std::vector<float> h1 = Kaiser(97, 160.0 / 8000.0);
+        decim1 = firdecim_crcf_create(Decimation1, h1.data(), unsigned(h1.size()));
+        std::vector<float> h2 = Kaiser(31, 100.0 / 1000.0);
+        decim2 = firdecim_crcf_create(Decimation2, h2.data(), unsigned(h2.size()));
+        std::vector<float> hd = Kaiser(41, 50.0 / BasebandRate);
+        detectorFilter = firfilt_crcf_create(hd.data(), unsigned(hd.size()));
+        // Matched to the symbol: a raised cosine two symbols long.
+        std::vector<float> hm(2 * SamplesPerSymbol);
+        for (int k = 0; k < int(hm.size()); ++k)
+            hm[k] = float(0.5 * (1.0 - std::cos(2.0 * std::numbers::pi * (k + 0.5) / hm.size())) / SamplesPerSymbol);
+        matched = firfilt_crcf_create(hm.data(), unsigned(hm.size()));
+        window.resize(DetectorSize);
+        for (int i = 0; i < DetectorSize; ++i)
+            window[i] = float(0.5 * (1.0 - std::cos(2.0 * std::numbers::pi * i / DetectorSize)));
+        fftIn = fftwf_alloc_complex(DetectorSize);
+        fftOut = fftwf_alloc_complex(DetectorSize);
+        plan = fftwf_plan_dft_1d(DetectorSize, fftIn, fftOut, FFTW_FORWARD, FFTW_ESTIMATE);
+    }
+
+    ~Dsp()
+    {
+        fftwf_destroy_plan(plan);
+        fftwf_free(fftIn);
+        fftwf_free(fftOut);
+        firfilt_crcf_destroy(matched);
+        firfilt_crcf_destroy(detectorFilter);
+        firdecim_crcf_destroy(decim2);
+        firdecim_crcf_destroy(decim1);
+        nco_crcf_destroy(nco);
+    }
+
+    void Reset()
+    {
+        firdecim_crcf_reset(decim1);
+        firdecim_crcf_reset(decim2);
+        firfilt_crcf_reset(detectorFilter);
+        firfilt_crcf_reset(matched);
+        stage1Count = 0;
+        stage2Count = 0;
+    }
+};
+
+Psk31Receiver::Psk31Receiver()
+    : m_dsp(std::make_unique<Dsp>())
+    , m_squared(DetectorSize)
+    , m_delay(DataDelay)
+{
+    SetCarrier(m_carrier);
+}
+
+Psk31Receiver::~Psk31Receiver() = default;
+
+void Psk31Receiver::Reset()
+{
+    m_dsp->Reset();
+    std::fill(m_squared.begin(), m_squared.end(), Complex());
+    std::fill(m_delay.begin(), m_delay.end(), Complex());
+    m_previousSymbol = Complex();
+    m_squaredPos = 0;
+    m_squaredFill = 0;
+    m_sinceDetector = 0;
+    m_carrierDetected = false;
+    m_framesBelow = 0;
+    m_phaseEnergy.fill(0.0f);
+    m_lastSymbol = m_sampleIndex - 100;
+    m_theta = 0.0;
+    m_omega = 0.0;
+    m_quality = 0.0f;
+    m_characterQuality = 0.0f;
+    m_pending = Complex();
+    m_amplitude = 0.0f;
+    m_code = 0;
+    m_codeLength = 0;
+    m_zeros = 0;
+    m_overflow = false;
+    m_wasDetected = false;
+    ClearHeld();
+}
+
+double Psk31Receiver::Now() const
+{
+    return double(m_sampleIndex) / BasebandRate;
+}
+
+void Psk31Receiver::SetCarrier(double hertz)
+{
+    m_carrier = hertz;
+    m_anchor = hertz;
+    nco_crcf_set_frequency(m_dsp->nco, float(2.0 * std::numbers::pi * hertz / InputRate));
+    m_detectorPhase = 0.0;
+    m_dataPhase = 0.0;
+}
+
+void Psk31Receiver::SetAfc(bool on, double afcWidth)
+{
+    m_afc = on;
+    m_afcWidth = std::max(0.0, afcWidth);
+}
+
+bool Psk31Receiver::SignalDetected() const
+{
+    return m_carrierDetected && m_quality > QualityOn;
+}
+
+double Psk31Receiver::SignalToNoise() const
+{
+    const double ratio = double(m_amplitude) * m_amplitude / std::max(1e-12f, m_noisePower);
+    return 10.0 * std::log10(std::max(ratio, 1e-6)) + SnrOffset;
+}
+
+void Psk31Receiver::Process(const float* samples, int count)
+{
+    Dsp& dsp = *m_dsp;
+    for (int i = 0; i < count; ++i) {
+        float x = samples[i];
+        if (!std::isfinite(x))
+            x = 0.0f;
+        Complex mixed;
+        nco_crcf_mix_down(dsp.nco, Complex(x, 0.0f), &mixed);
+        nco_crcf_step(dsp.nco);
+        dsp.stage1[dsp.stage1Count++] = mixed;
+        if (dsp.stage1Count < Decimation1)
+            continue;
+        dsp.stage1Count = 0;
+        Complex y1;
+        firdecim_crcf_execute(dsp.decim1, dsp.stage1.data(), &y1);
+        dsp.stage2[dsp.stage2Count++] = y1;
+        if (dsp.stage2Count < Decimation2)
+            continue;
+        dsp.stage2Count = 0;
+        Complex y2;
+        firdecim_crcf_execute(dsp.decim2, dsp.stage2.data(), &y2);
+        ProcessBaseband(y2);
+    }
+}
+
+void Psk31Receiver::ProcessBaseband(Complex z)
+{
+    Dsp& dsp = *m_dsp;
+    // The mixer stays on the carrier last set; the AFC's correction is a turn at 500 Hz,
+    // applied at once to the detector and, DataDelay samples later, to the data: the
+    // data branch decodes the start of a signal with the AFC already pulled in.
+    const double step = 2.0 * std::numbers::pi * (m_carrier - m_anchor) / BasebandRate;
+
+    m_detectorPhase = std::remainder(m_detectorPhase + step, 2.0 * std::numbers::pi);
+    const Complex detectorTurn(float(std::cos(m_detectorPhase)), float(-std::sin(m_detectorPhase)));
+    firfilt_crcf_push(dsp.detectorFilter, z * detectorTurn);
+    Complex narrow;
+    firfilt_crcf_execute(dsp.detectorFilter, &narrow);
+    m_squared[m_squaredPos] = narrow * narrow;
+    m_squaredPos = (m_squaredPos + 1) % DetectorSize;
+    m_squaredFill = std::min(m_squaredFill + 1, DetectorSize);
+    if (++m_sinceDetector >= DetectorHop) {
+        m_sinceDetector = 0;
+        RunCarrierDetector();
+    }
+
+    m_delay[m_delayPos] = z;
+    m_delayPos = (m_delayPos + 1) % DataDelay;
+    const Complex delayed = m_delay[m_delayPos];
+    m_dataPhase = std::remainder(m_dataPhase + step, 2.0 * std::numbers::pi);
+    const Complex dataTurn(float(std::cos(m_dataPhase)), float(-std::sin(m_dataPhase)));
+    firfilt_crcf_push(dsp.matched, delayed * dataTurn);
+    Complex y;
+    firfilt_crcf_execute(dsp.matched, &y);
+
+    const int phase = int(m_sampleIndex % SamplesPerSymbol);
+    float& energy = m_phaseEnergy[phase];
+    energy += TimingAlpha * (std::norm(y) - energy);
+    if (phase == m_samplePhase && m_sampleIndex - m_lastSymbol >= SamplesPerSymbol / 2) {
+        m_lastSymbol = m_sampleIndex;
+        DecideSymbol(y);
+        // Follow the phase of largest energy, one sample per symbol at most.
+        const int best = int(std::max_element(m_phaseEnergy.begin(), m_phaseEnergy.end()) - m_phaseEnergy.begin());
+        if (best != m_samplePhase && m_phaseEnergy[best] > 1.05f * m_phaseEnergy[m_samplePhase]) {
+            const int ahead = (best - m_samplePhase + SamplesPerSymbol) % SamplesPerSymbol;
+            m_samplePhase = (m_samplePhase + (ahead <= SamplesPerSymbol / 2 ? 1 : SamplesPerSymbol - 1)) % SamplesPerSymbol;
+        }
+    }
+    ++m_sampleIndex;
+}
+
+void Psk31Receiver::RunCarrierDetector()
+{
+    if (m_squaredFill < DetectorSize / 4)
+        return;
+    Dsp& dsp = *m_dsp;
+    for (int i = 0; i < DetectorSize; ++i) {
+        const Complex v = m_squared[(m_squaredPos + i) % DetectorSize] * dsp.window[i];
+        dsp.fftIn[i][0] = v.real();
+        dsp.fftIn[i][1] = v.imag();
+    }
+    fftwf_execute(dsp.plan);
+    auto power = [&](int bin) {
+        const int k = (bin + DetectorSize) % DetectorSize;
+        return double(dsp.fftOut[k][0]) * dsp.fftOut[k][0] + double(dsp.fftOut[k][1]) * dsp.fftOut[k][1];
+    };
+    const double binWidth = BasebandRate / DetectorSize;   // of the squared signal: twice the error
+    const int search = int(2.0 * SearchHalfWidth / binWidth);
+    const int noise = int(NoiseHalfWidth / binWidth);
+    int peak = 0;
+    for (int bin = -search; bin <= search; ++bin) {
+        if (power(bin) > power(peak))
+            peak = bin;
+    }
+    double noiseSum = 0.0;
+    int noiseBins = 0;
+    for (int bin = -noise; bin <= noise; ++bin) {
+        if (std::abs(bin - peak) > 3) {
+            noiseSum += power(bin);
+            ++noiseBins;
+        }
+    }
+    const double noiseMean = std::max(noiseSum / std::max(1, noiseBins), 1e-30);
+    const double ratio = 10.0 * std::log10(std::max(power(peak), 1e-30) / noiseMean);
+
+    if (ratio >= m_detectOn) {
+        m_carrierDetected = true;
+        m_framesBelow = 0;
+    } else if (ratio < m_detectOn - DetectOffMargin && ++m_framesBelow >= FramesToDrop) {
+        m_carrierDetected = false;
+    }
+    if (!m_carrierDetected || !m_afc || ratio < m_detectOn)
+        return;
+
+    // Parabolic interpolation of the line on a log scale.
+    const double left = std::log(std::max(power(peak - 1), 1e-30));
+    const double centre = std::log(std::max(power(peak), 1e-30));
+    const double right = std::log(std::max(power(peak + 1), 1e-30));
+    const double denominator = left - 2.0 * centre + right;
+    const double fraction = denominator < 0.0 ? std::clamp(0.5 * (left - right) / denominator, -0.5, 0.5) : 0.0;
+    const double error = 0.5 * (peak + fraction) * binWidth;
+    if (std::abs(error) > 0.05)
+        MoveCarrier(AfcGain * error);
+}
+
+void Psk31Receiver::MoveCarrier(double deltaHertz)
+{
+    const double limit = 0.5 * m_afcWidth;
+    const double target = std::clamp(m_carrier + deltaHertz, m_anchor - limit, m_anchor + limit);
+    deltaHertz = target - m_carrier;
+    if (deltaHertz == 0.0)
+        return;
+    m_carrier = target;
+    // The squared samples already held would show the old error: turn them as if the
+    // carrier had always been where it is now, so that the next look is not biased.
+    for (int age = 1; age <= DetectorSize; ++age) {
+        const int index = (m_squaredPos - age + DetectorSize) % DetectorSize;
+        const double angle = 2.0 * 2.0 * std::numbers::pi * deltaHertz * age / BasebandRate;
+        m_squared[index] *= Complex(float(std::cos(angle)), float(std::sin(angle)));
+    }
+    // The loop only follows what the AFC leaves; after a real step it starts afresh.
+    if (std::abs(deltaHertz) > 1.0)
+        m_omega = 0.0;
+}
+
+void Psk31Receiver::DecideSymbol(Complex y)
+{
+    // Coherence from one symbol to the next, which the loop cannot fake on noise.
+    const Complex turn = y * std::conj(m_previousSymbol);
+    m_previousSymbol = y;
+    const float turnPower = std::norm(turn);
+    if (turnPower > 0.0f)
+        m_quality += QualityAlpha * ((turn.real() * turn.real() - turn.imag() * turn.imag()) / turnPower - m_quality);
+
+    // Neighbouring symbols overlap: the matched filter output of a symbol holds
+    // IsiRatio of each neighbour. The previous decision and a first guess at the next
+    // symbol take that out, so each decision is made one symbol late.
+    const Complex current = y * Complex(float(std::cos(m_theta)), float(-std::sin(m_theta)));
+    const float guess = current.real() >= 0.0f ? 1.0f : -1.0f;
+    const Complex z = m_pending - IsiRatio * m_amplitude * (m_previousDecision + guess);
+    m_pending = current;
+
+    const float decision = z.real() >= 0.0f ? 1.0f : -1.0f;
+    const double error = std::atan2(double(z.imag()) * decision, double(z.real()) * decision);
+    m_theta = std::remainder(m_theta + LoopA * error + m_omega, 2.0 * std::numbers::pi);
+    m_omega = std::clamp(m_omega + LoopB * error, -MaximumDrift, MaximumDrift);
+    m_amplitude += AmplitudeAlpha * (std::abs(z.real()) - m_amplitude);
+    if (SignalDetected())
+        m_noisePower += SnrAlpha * (z.imag() * z.imag() - m_noisePower);
+
+    DecodeBit(decision == m_previousDecision);
+    m_previousDecision = decision;
+    const bool detected = SignalDetected();
+    if (detected && !m_wasDetected)
+        ReleaseHeld(Now());
+    m_wasDetected = detected;
+}
+
+void Psk31Receiver::DecodeBit(bool bit)
+{
+    if (bit && m_zeros >= 2)
+        m_characterQuality = m_quality;   // a character starts
+    m_characterQuality = std::min(m_characterQuality, m_quality);
+    if (bit) {
+        m_zeros = 0;
+        m_code = (m_code << 1) | 1u;
+        ++m_codeLength;
+    } else if (++m_zeros == 1) {
+        m_code <<= 1;
+        ++m_codeLength;
+    } else if (m_zeros == 2) {
+        const int length = m_codeLength - 1;
+        const int byte = m_overflow || length <= 0 ? -1 : Varicode::Decode(m_code >> 1, length);
+        m_code = 0;
+        m_codeLength = 0;
+        m_overflow = false;
+        const bool plausible = m_characterQuality > QualityOn;
+        if (byte >= 0)
+            Deliver(quint8(byte), SignalDetected(), plausible, Now());
+        return;
+    }
+    if (m_codeLength > Varicode::MaximumLength + 1) {
+        m_overflow = true;
+        m_code = 0;
+        m_codeLength = 0;
+    }
+}
