@@ -12,7 +12,7 @@ packages=(
     libfftw3-dev libliquid-dev libgl-dev fonts-dejavu-core
     hamradio-files
 )
-test_packages=(xvfb xauth)
+test_packages=(xvfb xauth minimodem)
 
 install_missing() {
     local missing=()
