@@ -8,31 +8,36 @@
 
 #include <atomic>
 #include <cstdio>
-#include <cstdlib>
-#include <new>
+#include <cstddef>
+
+// Qt's containers and strings take their memory from malloc, not operator new: count
+// at the C allocator (glibc lets the program interpose it).
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* p, std::size_t size);
 
 namespace {
-
 std::atomic<long long> g_allocations{0};
+}
 
-} // namespace
-
-void* operator new(std::size_t size)
+void* malloc(std::size_t size)
 {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
+    return __libc_malloc(size);
 }
 
-void operator delete(void* p) noexcept
+void* calloc(std::size_t count, std::size_t size)
 {
-    std::free(p);
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(count, size);
 }
 
-void operator delete(void* p, std::size_t) noexcept
+void* realloc(void* p, std::size_t size)
 {
-    std::free(p);
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(p, size);
+}
 }
 
 using namespace Qt::StringLiterals;
