@@ -13,8 +13,11 @@
 #include "app/StatusPanels.h"
 #include "app/Version.h"
 #include "log/ContestGroup.h"
+#include "log/CountryInformation.h"
 #include "log/ParticipantBox.h"
 #include "log/QsoPage.h"
+#include "refdata/DXCC.h"
+#include "refdata/MastCall.h"
 #include "station/CwKeyboardWindow.h"
 
 #include <QApplication>
@@ -42,7 +45,10 @@ QString JoinForMessage(const QStringList& lines)
 } // namespace
 
 MainWindow::MainWindow(MainWindowContext context, QWidget* parent)
-    : QMainWindow(parent), m_context(std::move(context))
+    : QMainWindow(parent),
+      m_context(std::move(context)),
+      m_dxcc(std::make_unique<TDXCC>()),
+      m_master(std::make_unique<TMasterCallDB>())
 {
     setWindowTitle(QStringLiteral("Tarvox"));
     BuildPages();
@@ -88,6 +94,7 @@ void MainWindow::ConnectPages()
     connect(m_config->Contest(), &ContestGroup::ProvinceChanged, m_qso->Participant(), &ParticipantBox::SetProvince);
     connect(m_config->Contest(), &ContestGroup::StationFieldChanged, m_qso->Participant(),
             &ParticipantBox::SetStation);
+    connect(m_config->Contest()->MasterSelector(), &QComboBox::textActivated, this, &MainWindow::OnMasterSelected);
     connect(m_help, &HelpPage::RestoreRequested, this, &MainWindow::OnRestoreRequested);
     connect(m_help, &HelpPage::ManualRequested, this, &MainWindow::OnManualRequested);
 }
@@ -117,13 +124,20 @@ bool MainWindow::Start()
     contest->SetProvinceNames(ProvinceLists::Names());
     m_ownStationCountry.clear();
 
+    // A missing or unreadable country file leaves the lookup empty: calls show no country.
+    m_dxcc->LoadCountryFile(m_context.programFolder + QStringLiteral("wl_cty.dat"), 0);
+
     const QStringList masterFiles = QDir(m_context.programFolder)
                                         .entryList({QStringLiteral("*.dta")}, QDir::Files, QDir::Name);
-    contest->MasterSelector()->clear();
-    contest->MasterSelector()->addItems(masterFiles);
+    QComboBox* masterSelector = contest->MasterSelector();
+    {
+        const QSignalBlocker blocker(masterSelector);
+        masterSelector->clear();
+        masterSelector->addItems(masterFiles);
+    }
     if (!masterFiles.isEmpty()) {
-        contest->MasterSelector()->setCurrentIndex(0);
-        m_status->SetText(StatusPanels::MasterFile, masterFiles.first());
+        masterSelector->setCurrentIndex(0);
+        OnMasterSelected(masterFiles.first());
     } else {
         m_context.dialogs->Message(QStringLiteral("¡No se ha encontrado ningún fichero dta! (Master)"),
                                    IDialogs::Icon::Warning);
@@ -227,7 +241,15 @@ void MainWindow::OnCallsignChanged(const QString& callsign)
 {
     m_qso->Participant()->SetCallsign(callsign);
     m_config->Contest()->OperatorsField()->setText(callsign + u' ');
-    m_ownStationCountry.clear();
+    m_ownStationCountry = SplitCountryInformation(m_dxcc->LookupCall(callsign));
+}
+
+void MainWindow::OnMasterSelected(const QString& fileName)
+{
+    QString error;
+    if (!m_master->LoadMasterFile(m_context.programFolder + fileName, &error))
+        m_context.dialogs->Message(error, IDialogs::Icon::Error);
+    m_status->SetText(StatusPanels::MasterFile, fileName);
 }
 
 bool MainWindow::IsContestOpen() const

@@ -16,6 +16,8 @@ class KeyCommandMap;
 class QsoPage;
 class QTabWidget;
 class StatusPanels;
+class TDXCC;
+class TMasterCallDB;
 
 // What the main window needs from outside: the program folder, the dialogs and the
 // clock (tests give scripted ones), and where the single-instance lock lives.
@@ -49,6 +51,8 @@ public:
     StatusPanels* Status() const { return m_status; }
     CwKeyboardWindow* CwKeyboard() const { return m_cwKeyboard; }
     const QStringList& OwnStationCountry() const { return m_ownStationCountry; }
+    const TDXCC& CountryLookup() const { return *m_dxcc; }
+    const TMasterCallDB& MasterCalls() const { return *m_master; }
     const QString& Folder() const { return m_context.programFolder; }
 
     // Reads tarvox.ini into the controls, creating it first when missing.
@@ -66,12 +70,15 @@ private:
     void WriteMissingEmbeddedFiles();
     void ListProgramFolderFiles();
     void OnCallsignChanged(const QString& callsign);
+    void OnMasterSelected(const QString& fileName);
     void OnRestoreRequested();
     void OnManualRequested();
     bool IsContestOpen() const;
 
     MainWindowContext m_context;
     std::unique_ptr<InstanceLock> m_instanceLock;
+    std::unique_ptr<TDXCC> m_dxcc;
+    std::unique_ptr<TMasterCallDB> m_master;
     QTabWidget* m_pages = nullptr;
     ConfigPage* m_config = nullptr;
     QsoPage* m_qso = nullptr;

@@ -172,8 +172,11 @@ void TestMainWindow::SettingsFileVersionTest()
     QFETCH(QStringList, lines);
     QFETCH(bool, refresh);
     Fixture f;
-    for (const QString& name : EmbeddedFiles::Names())
-        WriteRaw(f.Path(name), "old");
+    // Older copies: valid master files, but not the ones carried now.
+    WriteRaw(f.Path(u"eacalls.dta"_qs), Contents(u":/embedded/master.dta"_qs));
+    WriteRaw(f.Path(u"master.dta"_qs), Contents(u":/embedded/eacalls.dta"_qs));
+    WriteRaw(f.Path(u"wl_cty.dat"_qs), "old");
+    WriteRaw(f.Path(u"tarvox.pdf"_qs), "old");
     QVERIFY(TextFile::WriteLines(f.Path(u"tarvox.ini"_qs), lines));
     const QByteArray before = Contents(f.Path(u"tarvox.ini"_qs));
 
@@ -193,7 +196,7 @@ void TestMainWindow::SettingsFileVersionTest()
         QCOMPARE(saved.last(), u"V 2.7"_qs);
         QCOMPARE(saved.mid(0, 22), SettingsLinesWithVersion(QString()));
     } else {
-        QCOMPARE(Contents(f.Path(u"eacalls.dta"_qs)), QByteArray("old"));
+        QCOMPARE(Contents(f.Path(u"wl_cty.dat"_qs)), QByteArray("old"));
         QVERIFY(f.dialogs.messages.isEmpty());
         QCOMPARE(Contents(f.Path(u"tarvox.ini"_qs)), before);
     }
@@ -281,6 +284,12 @@ void TestMainWindow::CallsignChangeHandling()
     QCOMPARE(callsign->text(), u"EA1ABC"_qs);
     QCOMPARE(operators->text(), u"EA1ABC "_qs);
     QCOMPARE(f.window->Qso()->Participant()->Callsign(), u"EA1ABC"_qs);
+    QCOMPARE(f.window->OwnStationCountry().size(), 9);
+    QCOMPARE(f.window->OwnStationCountry().at(2), u"Spain"_qs);
+    callsign->setText(u"EA8/K1ABC"_qs);
+    QCOMPARE(f.window->OwnStationCountry().at(2), u"Canary Islands"_qs);
+    callsign->setText(u"/MM"_qs);
+    QVERIFY(f.window->OwnStationCountry().isEmpty());
 
     QComboBox* province = config->Contest()->ProvinceSelector();
     QCOMPARE(province->count(), 54);
