@@ -17,6 +17,7 @@
 #include "log/ParticipantBox.h"
 #include "log/QsoPage.h"
 #include "refdata/DXCC.h"
+#include "rules/ContestCatalogue.h"
 #include "refdata/MastCall.h"
 #include "station/CwKeyboardWindow.h"
 
@@ -47,6 +48,7 @@ QString JoinForMessage(const QStringList& lines)
 MainWindow::MainWindow(MainWindowContext context, QWidget* parent)
     : QMainWindow(parent),
       m_context(std::move(context)),
+      m_catalogue(std::make_unique<TContestCatalogue>()),
       m_dxcc(std::make_unique<TDXCC>()),
       m_master(std::make_unique<TMasterCallDB>())
 {
@@ -123,6 +125,11 @@ bool MainWindow::Start()
     ContestGroup* contest = m_config->Contest();
     contest->SetProvinceNames(ProvinceLists::Names());
     m_ownStationCountry.clear();
+
+    m_catalogue->Build();
+    contest->ContestSelector()->clear();
+    contest->ContestSelector()->addItems(m_catalogue->SelectorItems());
+    contest->ContestSelector()->setCurrentIndex(0);
 
     // A missing or unreadable country file leaves the lookup empty: calls show no country.
     m_dxcc->LoadCountryFile(m_context.programFolder + QStringLiteral("wl_cty.dat"), 0);

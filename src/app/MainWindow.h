@@ -16,6 +16,7 @@ class KeyCommandMap;
 class QsoPage;
 class QTabWidget;
 class StatusPanels;
+class TContestCatalogue;
 class TDXCC;
 class TMasterCallDB;
 
@@ -51,6 +52,7 @@ public:
     StatusPanels* Status() const { return m_status; }
     CwKeyboardWindow* CwKeyboard() const { return m_cwKeyboard; }
     const QStringList& OwnStationCountry() const { return m_ownStationCountry; }
+    const TContestCatalogue& Catalogue() const { return *m_catalogue; }
     const TDXCC& CountryLookup() const { return *m_dxcc; }
     const TMasterCallDB& MasterCalls() const { return *m_master; }
     const QString& Folder() const { return m_context.programFolder; }
@@ -77,6 +79,7 @@ private:
 
     MainWindowContext m_context;
     std::unique_ptr<InstanceLock> m_instanceLock;
+    std::unique_ptr<TContestCatalogue> m_catalogue;
     std::unique_ptr<TDXCC> m_dxcc;
     std::unique_ptr<TMasterCallDB> m_master;
     QTabWidget* m_pages = nullptr;

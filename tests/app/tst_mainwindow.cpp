@@ -110,6 +110,10 @@ void TestMainWindow::FreshFolderGetsEmbeddedFilesAndNoSettings()
     QCOMPARE(f.window->windowTitle(), u"Tarvox V 2.7 (necesita seleccionar concurso)"_qs);
     QCOMPARE(f.window->Config()->Contest()->MasterSelector()->currentText(), u"eacalls.dta"_qs);
     QCOMPARE(f.window->Status()->Text(StatusPanels::MasterFile), u"eacalls.dta"_qs);
+    QComboBox* contests = f.window->Config()->Contest()->ContestSelector();
+    QCOMPARE(contests->count(), 36);
+    QCOMPARE(contests->currentText(), u"--Seleccione concurso--"_qs);
+    QCOMPARE(f.window->Config()->Contest()->CategorySelector()->count(), 1);
 }
 
 void TestMainWindow::OlderCopiesStayAtStartUp()
