@@ -1,5 +1,7 @@
 #include "rules/Concurso.h"
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace Concurso {
@@ -33,13 +35,19 @@ QString ZeroFill(const QString& text, int width)
     return result;
 }
 
+QString NextSerial(qint64 last)
+{
+    const qint64 next = last < std::numeric_limits<qint64>::max() ? last + 1 : 1;
+    return ZeroFill(QString::number(next), 3);
+}
+
 QString RunningSerial(const ILogView& log)
 {
     const int lastQso = log.RowCount() - 2;
     qint64 last = 0;
     if (lastQso < 0 || !ReadWholeNumber(log.Cell(ILogView::SentColumn, lastQso), &last))
         last = 0;
-    return ZeroFill(QString::number(last + 1), 3);
+    return NextSerial(last);
 }
 
 QString ProvinceOrSerial(const QString& value, const ILogView& log)

@@ -110,6 +110,10 @@ bool ReadWholeNumber(QStringView text, qint64* value = nullptr);
 // width characters.
 QString ZeroFill(const QString& text, int width);
 
+// The serial after last, zero-filled to three digits; 1 after a number too large to
+// follow (a mistyped exchange must not overflow).
+QString NextSerial(qint64 last);
+
 // The next running serial: one more than the last QSO's sent exchange, or 1 when that is
 // not a number (or there is no QSO), zero-filled to three digits.
 QString RunningSerial(const ILogView& log);

@@ -71,7 +71,7 @@ QString BandSerial(const ILogView& log, const QString& band)
             continue;
         qint64 sent = 0;
         if (Concurso::ReadWholeNumber(log.Cell(ILogView::SentColumn, row), &sent))
-            return Concurso::ZeroFill(QString::number(sent + 1), 3);
+            return Concurso::NextSerial(sent);
     }
     return u"001"_s;
 }

@@ -92,6 +92,7 @@ void TestConcurso::RunningSerial_data()
     QTest::newRow("after 009") << QStringList{u"008"_s, u"009"_s} << u"010"_s;
     QTest::newRow("edited to a province") << QStringList{u"005"_s, u"M"_s} << u"001"_s;
     QTest::newRow("past 999") << QStringList{u"999"_s} << u"1000"_s;
+    QTest::newRow("largest number") << QStringList{u"9223372036854775807"_s} << u"001"_s;
     QTest::newRow("only the last QSO counts") << QStringList{u"050"_s, u"003"_s} << u"004"_s;
 }
 
