@@ -1,0 +1,124 @@
+#include "log/ContestFile.h"
+
+#include "app/TextFile.h"
+
+#include <QFileInfo>
+
+QString ContestFileData::QsoDataMarker()
+{
+    return QStringLiteral("=== QSO DATA ===");
+}
+
+namespace {
+
+void AppendHeader(const ContestFileData& data, QStringList& lines)
+{
+    lines << data.settingsLines.mid(0, ContestFileData::SettingsLineCount);
+    while (lines.size() < ContestFileData::SettingsLineCount)
+        lines << QString();
+    lines << data.contestId << data.category << data.province << data.station << data.operators << data.comments
+          << data.band << data.master << ContestFileData::QsoDataMarker();
+}
+
+void AppendQso(const QsoValues& q, QStringList& lines)
+{
+    lines << q.band << q.mode << q.date << q.time << q.call << q.sent << q.ownLocator << q.received
+          << q.receivedLocator;
+}
+
+bool Refuse(QString* error, const QString& fileName, const QString& reason)
+{
+    if (error)
+        *error = QStringLiteral("El fichero de concurso %1 no es válido:\r%2").arg(fileName, reason);
+    return false;
+}
+
+} // namespace
+
+QStringList ContestFileData::ToLines() const
+{
+    QStringList lines;
+    lines.reserve(HeaderLineCount + LinesPerQso * qsos.size());
+    AppendHeader(*this, lines);
+    for (const QsoValues& qso : qsos)
+        AppendQso(qso, lines);
+    return lines;
+}
+
+namespace ContestFile {
+
+bool Parse(const QStringList& lines, const QString& fileName, ContestFileData& data, QString* error)
+{
+    const qsizetype count = lines.size();
+    if (count < ContestFileData::HeaderLineCount)
+        return Refuse(error, fileName,
+                      QStringLiteral("tiene %1 líneas y debería tener al menos %2 (falta la línea %3).")
+                          .arg(count)
+                          .arg(ContestFileData::HeaderLineCount)
+                          .arg(count + 1));
+    if (lines.at(ContestFileData::HeaderLineCount - 1) != ContestFileData::QsoDataMarker())
+        return Refuse(error, fileName,
+                      QStringLiteral("la línea %1 debería ser \"%2\".")
+                          .arg(ContestFileData::HeaderLineCount)
+                          .arg(ContestFileData::QsoDataMarker()));
+    const qsizetype qsoLines = count - ContestFileData::HeaderLineCount;
+    if (qsoLines % ContestFileData::LinesPerQso != 0) {
+        const qsizetype lastWhole = ContestFileData::HeaderLineCount
+                                    + (qsoLines / ContestFileData::LinesPerQso) * ContestFileData::LinesPerQso;
+        return Refuse(error, fileName,
+                      QStringLiteral("el QSO que empieza en la línea %1 está incompleto (cada QSO ocupa %2 "
+                                     "líneas).")
+                          .arg(lastWhole + 1)
+                          .arg(ContestFileData::LinesPerQso));
+    }
+
+    ContestFileData parsed;
+    parsed.settingsLines = lines.mid(0, ContestFileData::SettingsLineCount);
+    parsed.contestId = lines.at(22);
+    parsed.category = lines.at(23);
+    parsed.province = lines.at(24);
+    parsed.station = lines.at(25);
+    parsed.operators = lines.at(26);
+    parsed.comments = lines.at(27);
+    parsed.band = lines.at(28);
+    parsed.master = lines.at(29);
+    parsed.qsos.reserve(qsoLines / ContestFileData::LinesPerQso);
+    for (qsizetype i = ContestFileData::HeaderLineCount; i < count; i += ContestFileData::LinesPerQso)
+        parsed.qsos.append({lines.at(i), lines.at(i + 1), lines.at(i + 2), lines.at(i + 3), lines.at(i + 4),
+                            lines.at(i + 5), lines.at(i + 6), lines.at(i + 7), lines.at(i + 8)});
+    data = std::move(parsed);
+    return true;
+}
+
+bool Read(const QString& path, ContestFileData& data, QString* error)
+{
+    QByteArray bytes;
+    if (!TextFile::ReadBytes(path, bytes, error))
+        return false;
+    const QString fileName = QFileInfo(path).fileName();
+    // A text file of ours never holds a NUL byte; anything that does is not a contest file.
+    const qsizetype nul = bytes.indexOf('\0');
+    if (nul >= 0) {
+        const qsizetype line = bytes.left(nul).count('\n') + 1;
+        return Refuse(error, fileName, QStringLiteral("no es un fichero de texto (línea %1).").arg(line));
+    }
+    return Parse(TextFile::DecodeLines(bytes), fileName, data, error);
+}
+
+QStringList Lines(const ContestFileData& header, const LogGrid& grid)
+{
+    QStringList lines;
+    lines.reserve(ContestFileData::HeaderLineCount + ContestFileData::LinesPerQso * grid.QsoCount());
+    AppendHeader(header, lines);
+    for (int r = 1; r <= grid.QsoCount(); ++r)
+        for (int c = LogGrid::BandColumn; c <= LogGrid::ReceivedLocatorColumn; ++c)
+            lines << grid.At(c, r);
+    return lines;
+}
+
+bool Write(const QString& path, const ContestFileData& header, const LogGrid& grid, QString* error)
+{
+    return TextFile::WriteLines(path, Lines(header, grid), error);
+}
+
+} // namespace ContestFile
