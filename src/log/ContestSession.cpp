@@ -46,6 +46,13 @@ bool ContestSession::Open(const QString& path, QString* error)
     // station is looked up before the contest's own rule applies.
     m_ownStation = SplitCountryInformation(m_countries.LookupCall(m_settings.callsign));
 
+    m_path = path;
+    Enter(rules, std::move(header));
+    return true;
+}
+
+void ContestSession::Enter(TConcurso* rules, ContestFileData header)
+{
     header.category = CategoryOrPlaceholder(*rules, header.category);
     if (!ProvinceLists::Names().contains(header.province))
         header.province = QStringLiteral("--Seleccione provincia--");
@@ -69,5 +76,63 @@ bool ContestSession::Open(const QString& path, QString* error)
     m_log.RefreshStatistics();
     header.qsos.clear();
     m_header = std::move(header);
-    return true;
+}
+
+bool ContestSession::Create(const QString& path, TConcurso* rules, const ContestFileData& header,
+                            const PersonalSettings& settings, const QStringList& ownStation, QString* error)
+{
+    ContestFileData fresh = header;
+    fresh.qsos.clear();
+    fresh.contestId = rules->GetContestId();
+    m_settings = settings;
+    m_settingsProblems.clear();
+    m_ownStation = ownStation;
+    m_path = path;
+    Enter(rules, std::move(fresh));
+    return Write(error);
+}
+
+bool ContestSession::Write(QString* error)
+{
+    if (!m_rules)
+        return true;
+    if (m_refresh)
+        m_refresh(m_header);
+    return ContestFile::Write(m_path, m_header, m_log.Grid(), error);
+}
+
+void ContestSession::Close()
+{
+    m_rules = nullptr;
+    m_path.clear();
+    m_log.Begin(nullptr);
+    m_header = ContestFileData();
+    m_usesLocator = false;
+}
+
+bool ContestSession::AddQso(const QsoValues& values, QString* error)
+{
+    if (!m_rules)
+        return false;
+    m_log.Append(values);
+    m_log.RefreshStatistics();
+    return Write(error);
+}
+
+bool ContestSession::ReplaceQso(int row, const QsoValues& values, QString* error)
+{
+    if (!m_rules)
+        return false;
+    m_log.Replace(row, values);
+    m_log.RefreshStatistics();
+    return Write(error);
+}
+
+bool ContestSession::RemoveQso(int row, QString* error)
+{
+    if (!m_rules)
+        return false;
+    m_log.Remove(row);
+    m_log.RefreshStatistics();
+    return Write(error);
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class TConcurso;
 class TContestCatalogue;
 class TDXCC;
@@ -23,6 +25,31 @@ public:
     // False with a Spanish message when the file cannot be read, fails its checks or
     // names no known contest ("Concurso desconocido"); nothing is open then.
     bool Open(const QString& path, QString* error = nullptr);
+
+    // Opens a new contest with the given module and header (its QSO list ignored) and
+    // writes its file. The contest stays open even when the write fails (error says
+    // why); the next write tries again.
+    bool Create(const QString& path, TConcurso* rules, const ContestFileData& header,
+                const PersonalSettings& settings, const QStringList& ownStation, QString* error = nullptr);
+
+    // Writes the contest file whole: the header as the refresher leaves it, then the log.
+    bool Write(QString* error = nullptr);
+
+    // Ends the contest: nothing is open afterwards (the caller writes it first).
+    void Close();
+
+    // Log changes, each followed by the statistics refresh and a write of the file.
+    // The log keeps the change when the write fails.
+    bool AddQso(const QsoValues& values, QString* error = nullptr);
+    bool ReplaceQso(int row, const QsoValues& values, QString* error = nullptr);
+    bool RemoveQso(int row, QString* error = nullptr);
+
+    // Called before every write so the caller can put the controls' current values
+    // (settings, category, operators, band...) into the header.
+    void SetHeaderRefresher(std::function<void(ContestFileData&)> refresher) { m_refresh = std::move(refresher); }
+
+    const QString& Path() const { return m_path; }
+    ContestFileData& MutableHeader() { return m_header; }
 
     bool IsOpen() const { return m_rules != nullptr; }
     TConcurso* Rules() const { return m_rules; }
@@ -43,6 +70,8 @@ public:
     static QString CategoryOrPlaceholder(const TConcurso& rules, const QString& category);
 
 private:
+    void Enter(TConcurso* rules, ContestFileData header);
+
     TContestCatalogue& m_catalogue;
     TDXCC& m_countries;
     QString m_programFolder;
@@ -54,4 +83,6 @@ private:
     QStringList m_ownStation;
     QString m_provinceCode;
     bool m_usesLocator = false;
+    QString m_path;
+    std::function<void(ContestFileData&)> m_refresh;
 };
