@@ -126,23 +126,33 @@ void ContestLog::RefreshStatistics()
     auto& cells = m_stats.cells;
     const bool firstTitled = !cells[TStatsGrid::FirstMultColumn][0].isEmpty();
     const bool secondTitled = !cells[TStatsGrid::SecondMultColumn][0].isEmpty();
+    // One pass over the log: each QSO's band index points at its statistics row.
+    std::array<int, MarkLists::BandCount> rowOfBand{};
+    std::array<int, TStatsGrid::RowCount> qsos{};
+    std::array<qint64, TStatsGrid::RowCount> points{};
+    for (int r = TStatsGrid::LastBandRow; r >= TStatsGrid::FirstBandRow; --r) {
+        const QString& band = cells[TStatsGrid::BandColumn][static_cast<size_t>(r)];
+        if (!band.isEmpty())
+            rowOfBand[static_cast<size_t>(MarkLists::BandIndex(band))] = r;
+    }
+    for (int q = 1; q <= m_grid.QsoCount(); ++q) {
+        const QString& band = m_grid.At(LogGrid::BandColumn, q);
+        const int r = rowOfBand[static_cast<size_t>(MarkLists::BandIndex(band))];
+        // Index 0 is shared by every unknown label: count only exact matches.
+        if (r == 0 || band != cells[TStatsGrid::BandColumn][static_cast<size_t>(r)])
+            continue;
+        ++qsos[static_cast<size_t>(r)];
+        bool ok = false;
+        const qint64 value = m_grid.At(LogGrid::PointsColumn, q).toLongLong(&ok);
+        if (ok)
+            points[static_cast<size_t>(r)] += value;
+    }
     for (int r = TStatsGrid::FirstBandRow; r <= TStatsGrid::LastBandRow; ++r) {
         const QString& band = cells[TStatsGrid::BandColumn][static_cast<size_t>(r)];
         if (band.isEmpty())
             continue;
-        int qsos = 0;
-        qint64 points = 0;
-        for (int q = 1; q <= m_grid.QsoCount(); ++q) {
-            if (m_grid.At(LogGrid::BandColumn, q) != band)
-                continue;
-            ++qsos;
-            bool ok = false;
-            const qint64 value = m_grid.At(LogGrid::PointsColumn, q).toLongLong(&ok);
-            if (ok)
-                points += value;
-        }
-        cells[TStatsGrid::QsoColumn][static_cast<size_t>(r)] = QString::number(qsos);
-        cells[TStatsGrid::PointsColumn][static_cast<size_t>(r)] = QString::number(points);
+        cells[TStatsGrid::QsoColumn][static_cast<size_t>(r)] = QString::number(qsos[static_cast<size_t>(r)]);
+        cells[TStatsGrid::PointsColumn][static_cast<size_t>(r)] = QString::number(points[static_cast<size_t>(r)]);
         const int index = MarkLists::BandIndex(band);
         if (firstTitled)
             cells[TStatsGrid::FirstMultColumn][static_cast<size_t>(r)] = QString::number(m_marks.FirstMultCount(index));

@@ -28,6 +28,8 @@ public:
     const QStringList& Bands() const { return m_bands; }
     const QStringList& Modes() const { return m_modes; }
 
+    void Reserve(int qsos) { m_grid.Reserve(qsos); }
+
     // Scores, normalises and marks a new QSO; returns its row.
     int Append(const QsoValues& values);
     // Rescores a QSO and rescans the whole log.

@@ -71,6 +71,7 @@ void ContestSession::Enter(TConcurso* rules, ContestFileData header)
 
     m_rules = rules;
     m_log.Begin(rules);
+    m_log.Reserve(static_cast<int>(header.qsos.size()));
     for (const QsoValues& qso : std::as_const(header.qsos))
         m_log.Append(qso);
     m_log.RefreshStatistics();

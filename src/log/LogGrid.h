@@ -70,8 +70,14 @@ public:
     // Removes a QSO; the rows below move up and keep their numbers 1..n.
     void RemoveQso(int row);
 
+    // Makes room for a log of that many QSOs (opening a file).
+    void Reserve(int qsos) { m_rows.reserve(qsos + 2); }
+
 private:
     static Row EntryRow();
 
     QList<Row> m_rows;
 };
+
+// Rows move in memory when the grid grows: QString is relocatable, so a row is too.
+Q_DECLARE_TYPEINFO(LogGrid::Row, Q_RELOCATABLE_TYPE);
