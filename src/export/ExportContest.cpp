@@ -1,0 +1,87 @@
+#include "export/ExportContest.h"
+
+#include "log/ContestSession.h"
+#include "rules/Concurso.h"
+#include "rules/LogView.h"
+
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+ExportContest ExportContest::FromSession(const ContestSession& session, const QString& programFolder)
+{
+    ExportContest contest;
+    contest.rules = session.Rules();
+    contest.log = &session.Log().Grid();
+    contest.statistics = &session.Log().Statistics();
+    contest.usesLocator = session.UsesLocator();
+    const PersonalSettings& settings = session.Settings();
+    contest.callsign = settings.callsign;
+    contest.name = settings.name;
+    contest.address = settings.address;
+    contest.postalCodeAndTown = settings.postalCodeAndTown;
+    contest.provinceAndCountry = settings.provinceAndCountry;
+    const ContestFileData& header = session.Header();
+    contest.category = header.category;
+    contest.stationField = header.station;
+    contest.operators = header.operators;
+    contest.comments = header.comments;
+    contest.programFolder = programFolder;
+    return contest;
+}
+
+int ExportContest::CategoryIndex() const
+{
+    if (!rules)
+        return -1;
+    QStringList categories;
+    rules->GetCategories(categories);
+    return static_cast<int>(categories.indexOf(category));
+}
+
+int ExportContest::QsoCount() const
+{
+    return log && log->RowCount() > 2 ? log->RowCount() - 2 : 0;
+}
+
+namespace ExportNames {
+
+QString StationBaseCall(const QString& callsign)
+{
+    qsizetype bestStart = 0;
+    qsizetype bestLength = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= callsign.size(); ++i) {
+        if (i < callsign.size() && callsign.at(i) != u'/' && callsign.at(i) != u' ')
+            continue;
+        if (i - start > bestLength) {
+            bestStart = start;
+            bestLength = i - start;
+        }
+        start = i + 1;
+    }
+    return callsign.mid(bestStart, bestLength).toUpper();
+}
+
+QString Stem(const QString& chosenPath)
+{
+    const QString name = QFileInfo(chosenPath).fileName();
+    const qsizetype dot = name.indexOf(u'.');
+    return dot < 0 ? name : name.left(dot);
+}
+
+QString WithDefaultExtension(const QString& path, const QString& extension)
+{
+    if (path.isEmpty() || QFileInfo(path).fileName().contains(u'.'))
+        return path;
+    return path + u'.' + extension;
+}
+
+const QStringList& PerBandOrder()
+{
+    static const QStringList bands{u"50"_s, u"144"_s, u"432"_s, u"1.2G"_s, u"2.3G"_s,
+                                   u"5.7G"_s, u"10G"_s, u"24G"_s, u"47G"_s};
+    return bands;
+}
+
+} // namespace ExportNames

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class ContestSession;
+class ILogView;
+class TConcurso;
+struct TStatsGrid;
+
+// What the log exports read of the open contest. The pointed-to objects belong to the
+// caller and must outlive the exports that use them.
+struct ExportContest
+{
+    const TConcurso* rules = nullptr;
+    const ILogView* log = nullptr;          // the log grid: row 0 titles, last row the entry row
+    const TStatsGrid* statistics = nullptr; // for the claimed score
+    bool usesLocator = false;               // UsesLocator as answered when the contest was opened
+
+    QString callsign;           // "Indicativo", as typed
+    QString name;               // "Nombre"
+    QString address;            // "Dirección"
+    QString postalCodeAndTown;  // "C.P. y Población"
+    QString provinceAndCountry; // "Provincia - País"
+
+    QString category;           // the category selector's text; "--Seleccione categoría--" for none
+    QString stationField;       // own locator, reference, ... as typed
+    QString operators;          // "Operadores"
+    QString comments;           // "Comentarios"
+
+    QString programFolder;      // with trailing "/"; where save dialogs start
+
+    // The open contest of a session (its log grid, statistics, header and settings).
+    static ExportContest FromSession(const ContestSession& session, const QString& programFolder);
+
+    // Position of the category in the rules module's GetCategories list (the selector's
+    // index minus one); -1 when no category is chosen.
+    int CategoryIndex() const;
+
+    // Number of QSO rows of the log (0 when there is none).
+    int QsoCount() const;
+};
+
+namespace ExportNames {
+
+// The base call used for export file names and the mail subject: the longest of the
+// parts into which "/" and blanks divide the callsign, the first of equal length, in
+// upper case. "" when the callsign holds no such part.
+QString StationBaseCall(const QString& callsign);
+
+// The stem per-band files are named after: the chosen file name without its folder,
+// cut before its first ".".
+QString Stem(const QString& chosenPath);
+
+// The name with "." + extension added when its file name has no extension at all, as a
+// save dialog with a default extension does.
+QString WithDefaultExtension(const QString& path, const QString& extension);
+
+// The bands that get a file of their own in locator contests and in mail submission,
+// in file order: "50" "144" "432" "1.2G" "2.3G" "5.7G" "10G" "24G" "47G".
+const QStringList& PerBandOrder();
+
+} // namespace ExportNames

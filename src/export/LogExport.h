@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct ExportContest;
+
+// What an export wrote and what the operator is told.
+struct ExportOutcome
+{
+    QStringList writtenPaths; // full paths, in the order written
+    QString message;          // the closing message, "\r" for line breaks
+    QString error;            // Spanish text of a failed write; files written before it stay
+
+    bool Ok() const { return error.isEmpty(); }
+};
+
+// The export workflows of the "Utilidades" page without their dialogs: the window and
+// tarvox-cli both run them with the file name chosen by the operator.
+namespace LogExport {
+
+// Refusals shown before the save dialog; "" when the export may go on.
+// Cabrillo and EDI: "No hay QSOs para exportar", then "¡Falta categoría!".
+QString CabrilloRefusal(const ExportContest& contest);
+QString EdiRefusal(const ExportContest& contest);
+// ADIF needs no category: "¡No hay QSOs para exportar!".
+QString AdifRefusal(const ExportContest& contest);
+
+// EDI is refused after the save dialog outside locator contests: "El formato EDI solo se
+// utiliza en concursos de VHF"; "" in a locator contest.
+QString EdiLocatorRefusal(const ExportContest& contest);
+
+// The warning shown before every ADIF export.
+QString AdifWarning();
+
+// Whole log to chosenPath; in a locator contest one file per band with QSOs instead,
+// named stem + "-144.log" ... beside chosenPath (stem: the chosen name cut before its
+// first ".").
+ExportOutcome WriteCabrillo(const ExportContest& contest, const QString& chosenPath);
+
+// One file per band with QSOs, named stem + "-144.edi" ... beside chosenPath.
+ExportOutcome WriteEdi(const ExportContest& contest, const QString& chosenPath);
+
+// The whole log to chosenPath; exportedAt as given by AdifExportMoment.
+ExportOutcome WriteAdif(const ExportContest& contest, const QString& chosenPath, const QString& exportedAt);
+
+} // namespace LogExport

@@ -1,0 +1,52 @@
+#include "export/XdgEmail.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// True while the process exists and has not ended. A detached process is not our child,
+// so its end shows as a missing /proc entry or, until its parent reaps it, a zombie.
+bool IsRunning(qint64 pid)
+{
+    QFile stat(u"/proc/%1/stat"_s.arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = stat.readAll();
+    // "pid (comm) S ...": the state follows the last ")", as comm may hold blanks.
+    const qsizetype close = text.lastIndexOf(')');
+    return close >= 0 && close + 2 < text.size() && text.at(close + 2) != 'Z' && text.at(close + 2) != 'X';
+}
+
+} // namespace
+
+XdgEmail::XdgEmail(int waitMs) : m_waitMs(waitMs)
+{
+}
+
+QStringList XdgEmail::Arguments(const MailMessage& message)
+{
+    QStringList arguments{u"--subject"_s, message.subject};
+    for (const QString& file : message.attachments)
+        arguments << u"--attach"_s << file;
+    arguments << message.address;
+    return arguments;
+}
+
+void XdgEmail::Send(const MailMessage& message)
+{
+    const QString program = QStandardPaths::findExecutable(u"xdg-email"_s);
+    if (program.isEmpty())
+        return;
+    qint64 pid = 0;
+    if (!QProcess::startDetached(program, Arguments(message), QString(), &pid) || pid <= 0)
+        return;
+    const QDeadlineTimer deadline(m_waitMs);
+    while (IsRunning(pid) && !deadline.hasExpired())
+        QThread::msleep(20);
+}

@@ -1,0 +1,217 @@
+#include "app/PersonalSettings.h"
+#include "app/TextFile.h"
+#include "log/ContestFile.h"
+#include "rules/ContestCatalogue.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct CliRun
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+CliRun RunCli(const QStringList& args, const QString& workingFolder = {})
+{
+    QProcess process;
+    process.setWorkingDirectory(workingFolder);
+    process.start(QStringLiteral(TARVOX_BINARY_DIR "/src/tarvox-cli"), args);
+    CliRun run;
+    if (!process.waitForFinished(60000))
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+QString FirstCategory(const QString& contestId)
+{
+    TContestCatalogue catalogue;
+    catalogue.Build();
+    QStringList categories;
+    catalogue.Module(catalogue.Find(contestId))->GetCategories(categories);
+    return categories.value(0);
+}
+
+// A contest file as the window writes it.
+bool WriteContest(const QString& path, const QString& contestId, const QString& station, bool withCategory,
+                  const QList<QsoValues>& qsos)
+{
+    PersonalSettings settings;
+    settings.callsign = u"EA4ZZZ/P"_s;
+    settings.name = u"Pepe"_s;
+    ContestFileData data;
+    data.settingsLines = settings.ToLines();
+    data.contestId = contestId;
+    data.category = withCategory ? FirstCategory(contestId) : u"--Seleccione categoría--"_s;
+    data.province = u"Madrid"_s;
+    data.station = station;
+    data.operators = u"EA4ZZZ"_s;
+    data.band = qsos.isEmpty() ? QString() : qsos.first().band;
+    data.master = u"eacalls.dta"_s;
+    data.qsos = qsos;
+    return TextFile::WriteLines(path, data.ToLines());
+}
+
+QsoValues Qso(const QString& band, const QString& call, const QString& ownLocator, const QString& locator)
+{
+    return {band, u"CW"_s, u"2026-07-04"_s, u"1400"_s, call, u"001"_s, ownLocator, u"001"_s, locator};
+}
+
+} // namespace
+
+class TestExportCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void CabrilloPerBandInLocatorContests();
+    void CabrilloWholeLog();
+    void EdiPerBand();
+    void Adif();
+    void Refusals_data();
+    void Refusals();
+    void UsageErrors_data();
+    void UsageErrors();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_vushf;
+    QString m_hf;
+    QString m_noCategory;
+    QString m_empty;
+};
+
+void TestExportCli::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_vushf = m_dir.filePath(u"vushf.tvx2"_s);
+    m_hf = m_dir.filePath(u"hf.tvx2"_s);
+    m_noCategory = m_dir.filePath(u"sincategoria.tvx2"_s);
+    m_empty = m_dir.filePath(u"vacio.tvx2"_s);
+    QVERIFY(WriteContest(m_vushf, u"Nacional de V-U-SHF"_s, u"IN80DO"_s, true,
+                         {Qso(u"432"_s, u"EA1AAA"_s, u"IN80DO"_s, u"IN73DM"_s),
+                          Qso(u"144"_s, u"EA2BBB"_s, u"IN80DO"_s, u"IN83FE"_s)}));
+    QVERIFY(WriteContest(m_hf, u"CNCW"_s, QString(), true,
+                         {Qso(u"20m"_s, u"EA1AAA"_s, QString(), QString()), Qso(u"40m"_s, u"EA2BBB"_s, QString(), QString())}));
+    QVERIFY(WriteContest(m_noCategory, u"CNCW"_s, QString(), false, {Qso(u"20m"_s, u"EA1AAA"_s, QString(), QString())}));
+    QVERIFY(WriteContest(m_empty, u"CNCW"_s, QString(), true, {}));
+}
+
+void TestExportCli::CabrilloPerBandInLocatorContests()
+{
+    QTemporaryDir out;
+    QVERIFY(QDir(out.path()).mkdir(u"salida"_s));
+    const CliRun run = RunCli({u"export"_s, u"cabrillo"_s, m_vushf, u"salida/EA4ZZZ.log"_s}, out.path());
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, u"salida/EA4ZZZ-144.log\nsalida/EA4ZZZ-432.log\n"_s);
+    QCOMPARE(QDir(out.filePath(u"salida"_s)).entryList(QDir::Files), QStringList({u"EA4ZZZ-144.log"_s, u"EA4ZZZ-432.log"_s}));
+    QStringList lines;
+    QVERIFY(TextFile::ReadLines(out.filePath(u"salida/EA4ZZZ-144.log"_s), lines));
+    QCOMPARE(lines.size(), 15);
+    QCOMPARE(lines.at(1), u"CONTEST: Nacional de V-U-SHF"_s);
+    QVERIFY2(lines.at(13).startsWith(u"QSO:   144 CW 2026-07-04 1400 EA4ZZZ/P      599 001  IN80DO EA2BBB"_s),
+             qPrintable(lines.at(13)));
+}
+
+void TestExportCli::CabrilloWholeLog()
+{
+    QTemporaryDir out;
+    const QString output = out.filePath(u"EA4ZZZ.log"_s);
+    const CliRun run = RunCli({u"export"_s, u"cabrillo"_s, m_hf, output});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, output + u'\n');
+    QStringList lines;
+    QVERIFY(TextFile::ReadLines(output, lines));
+    QCOMPARE(lines.size(), 16);
+    QCOMPARE(lines.at(2), u"CALLSIGN: EA4ZZZ/P"_s);
+}
+
+void TestExportCli::EdiPerBand()
+{
+    QTemporaryDir out;
+    const CliRun run = RunCli({u"export"_s, u"edi"_s, m_vushf, out.filePath(u"EA4ZZZ.edi"_s)});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, out.filePath(u"EA4ZZZ-144.edi"_s) + u'\n' + out.filePath(u"EA4ZZZ-432.edi"_s) + u'\n');
+    QStringList lines;
+    QVERIFY(TextFile::ReadLines(out.filePath(u"EA4ZZZ-432.edi"_s), lines));
+    QCOMPARE(lines.size(), 41);
+    QCOMPARE(lines.at(4), u"PWWLo=IN80DO"_s);
+    QVERIFY2(lines.at(40).startsWith(u"260704;1400;EA1AAA;2;599;001;599;001;;IN73DM;"_s), qPrintable(lines.at(40)));
+}
+
+void TestExportCli::Adif()
+{
+    QTemporaryDir out;
+    const QString output = out.filePath(u"EA4ZZZ.adi"_s);
+    const CliRun run = RunCli({u"export"_s, u"adif"_s, m_noCategory, output});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, output + u'\n');
+    QStringList lines;
+    QVERIFY(TextFile::ReadLines(output, lines));
+    QCOMPARE(lines.size(), 6);
+    QCOMPARE(lines.at(2), u"Concurso: CNCW"_s);
+}
+
+void TestExportCli::Refusals_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("cabrillo without QSOs") << u"cabrillo"_s << u"vacio"_s << u"No hay QSOs para exportar\n"_s;
+    QTest::newRow("edi without QSOs") << u"edi"_s << u"vacio"_s << u"No hay QSOs para exportar\n"_s;
+    QTest::newRow("adif without QSOs") << u"adif"_s << u"vacio"_s << u"¡No hay QSOs para exportar!\n"_s;
+    QTest::newRow("cabrillo without category") << u"cabrillo"_s << u"sincategoria"_s << u"¡Falta categoría!\n"_s;
+    QTest::newRow("edi without category") << u"edi"_s << u"sincategoria"_s << u"¡Falta categoría!\n"_s;
+    QTest::newRow("edi in an HF contest")
+        << u"edi"_s << u"hf"_s << u"El formato EDI solo se utiliza en concursos de VHF\n"_s;
+    QTest::newRow("missing contest file") << u"cabrillo"_s << u"no-existe"_s << QString();
+}
+
+void TestExportCli::Refusals()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    QTemporaryDir out;
+    const CliRun run = RunCli({u"export"_s, format, m_dir.filePath(file + u".tvx2"_s), out.filePath(u"EA4ZZZ.x"_s)});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QString());
+    if (message.isEmpty())
+        QVERIFY(!run.err.isEmpty());
+    else
+        QCOMPARE(run.err, message);
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList());
+}
+
+void TestExportCli::UsageErrors_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("no arguments") << QStringList{u"export"_s};
+    QTest::newRow("unknown format") << QStringList{u"export"_s, u"csv"_s, u"a.tvx2"_s, u"b"_s};
+    QTest::newRow("format in capitals") << QStringList{u"export"_s, u"ADIF"_s, u"a.tvx2"_s, u"b"_s};
+    QTest::newRow("no output") << QStringList{u"export"_s, u"adif"_s, u"a.tvx2"_s};
+    QTest::newRow("extra argument") << QStringList{u"export"_s, u"adif"_s, u"a.tvx2"_s, u"b"_s, u"c"_s};
+}
+
+void TestExportCli::UsageErrors()
+{
+    QFETCH(QStringList, args);
+    const CliRun run = RunCli(args);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(run.err.startsWith(u"Uso: tarvox-cli"_s));
+}
+
+QTEST_APPLESS_MAIN(TestExportCli)
+#include "tst_export_cli.moc"
