@@ -49,6 +49,9 @@ private slots:
     void mkdta();
     void distance_data();
     void distance();
+    void province_data();
+    void province();
+    void municipios();
     void usageErrors_data();
     void usageErrors();
 
@@ -161,6 +164,55 @@ void TestRefDataCli::distance()
     QCOMPARE(run.err, err);
 }
 
+void TestRefDataCli::province_data()
+{
+    QTest::addColumn<QString>("locator");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("madrid") << u"IN80EK"_s << 0 << u"Madrid\n( Área limitada en 50 MHz )\n"_s << QString();
+    QTest::newRow("lower case") << u"in52pe"_s << 0 << u"Pontevedra\n\n"_s << QString();
+    QTest::newRow("outside") << u"HN80EK"_s << 0 << u"Desconocido\n\n"_s << QString();
+    QTest::newRow("invalid") << u"IN80"_s << 1 << QString() << u"Locator no válido\n"_s;
+}
+
+void TestRefDataCli::province()
+{
+    QFETCH(QString, locator);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const CliRun run = RunCli({u"province"_s, locator});
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.err, err);
+}
+
+void TestRefDataCli::municipios()
+{
+    CliRun run = RunCli({u"municipios"_s, u"51"_s});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.out.startsWith(u"51001\tCeuta\tIM75"_s));
+    QCOMPARE(run.out.count(u'\n'), 1);
+
+    run = RunCli({u"municipios"_s, u"9"_s});
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 371);
+    for (const QString& line : lines) {
+        const QStringList fields = line.split(u'\t');
+        QCOMPARE(fields.size(), 3);
+        QVERIFY(fields[0].startsWith(u"09"_s));
+    }
+    QVERIFY(lines.first().contains(u"\tAbajas\t"_s));
+
+    for (const QString& bad : {u"0"_s, u"53"_s, u"x"_s, u"-1"_s}) {
+        run = RunCli({u"municipios"_s, bad});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(run.err.contains(u"provincia"_s));
+    }
+}
+
 void TestRefDataCli::usageErrors_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -170,6 +222,8 @@ void TestRefDataCli::usageErrors_data()
     QTest::newRow("scp --dta without file") << QStringList{u"scp"_s, u"EA"_s, u"--dta"_s};
     QTest::newRow("mkdta with one file") << QStringList{u"mkdta"_s, u"a"_s};
     QTest::newRow("distance with one locator") << QStringList{u"distance"_s, u"IN80EK"_s};
+    QTest::newRow("province without locator") << QStringList{u"province"_s};
+    QTest::newRow("municipios with two numbers") << QStringList{u"municipios"_s, u"1"_s, u"2"_s};
 }
 
 void TestRefDataCli::usageErrors()
