@@ -3,7 +3,10 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-KeyCommandMap::KeyCommandMap(QWidget* window) : QObject(window), m_window(window) {}
+KeyCommandMap::KeyCommandMap(QWidget* window, std::function<bool()> qsoPageShown)
+    : QObject(window), m_window(window), m_qsoPageShown(std::move(qsoPageShown))
+{
+}
 
 bool KeyCommandMap::eventFilter(QObject* watched, QEvent* event)
 {
@@ -20,9 +23,32 @@ bool KeyCommandMap::Handle(const QKeyEvent& key)
     // Modifier states are tested exactly: Alt means Alt without Shift or Ctrl.
     const Qt::KeyboardModifiers modifiers =
         key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (modifiers == Qt::AltModifier && key.key() == Qt::Key_X) {
+    const int code = key.key();
+    if (modifiers == Qt::AltModifier && code == Qt::Key_X) {
         emit CloseRequested();
         return true;
+    }
+    if (!m_qsoPageShown || !m_qsoPageShown())
+        return false;
+    if (modifiers == Qt::NoModifier) {
+        switch (code) {
+        case Qt::Key_F9: emit SpeedDown(); return true;
+        case Qt::Key_F10: emit SpeedUp(); return true;
+        case Qt::Key_F11: emit ClearEntry(); return true;
+        default: return false;
+        }
+    }
+    if (modifiers == Qt::ControlModifier && code == Qt::Key_F1) {
+        emit NextMode();
+        return true;
+    }
+    if (modifiers == Qt::AltModifier) {
+        switch (code) {
+        case Qt::Key_D: emit SwapEntryMode(); return true;
+        case Qt::Key_F1: emit BandDown(); return true;
+        case Qt::Key_F2: emit BandUp(); return true;
+        default: return false;
+        }
     }
     return false;
 }

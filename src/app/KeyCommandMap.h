@@ -2,21 +2,32 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QKeyEvent;
 class QWidget;
 
 // Sees every key of the main window before the control with the focus, and turns
-// function keys and Alt/Ctrl combinations into commands. A handled key is consumed.
+// function keys and Alt/Ctrl combinations into commands. A handled key is consumed;
+// off the QSO page only Alt-X is handled.
 class KeyCommandMap : public QObject
 {
     Q_OBJECT
 
 public:
     // window: keys are taken only while they go to a widget of this window.
-    explicit KeyCommandMap(QWidget* window);
+    // qsoPageShown: whether the QSO page is the one shown.
+    KeyCommandMap(QWidget* window, std::function<bool()> qsoPageShown);
 
 signals:
     void CloseRequested();
+    void SwapEntryMode();   // Alt-D
+    void ClearEntry();      // F11
+    void SpeedDown();       // F9
+    void SpeedUp();         // F10
+    void NextMode();        // Ctrl-F1
+    void BandDown();        // Alt-F1
+    void BandUp();          // Alt-F2
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -25,4 +36,5 @@ private:
     bool Handle(const QKeyEvent& key);
 
     QWidget* m_window;
+    std::function<bool()> m_qsoPageShown;
 };

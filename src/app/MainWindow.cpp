@@ -12,7 +12,12 @@
 #include "app/SettingsFile.h"
 #include "app/StatusPanels.h"
 #include "app/Version.h"
+#include "app/Clock.h"
+#include "log/ContestController.h"
 #include "log/ContestGroup.h"
+#include "log/ContestSession.h"
+#include "log/QsoEntryBox.h"
+#include "log/RateHistory.h"
 #include "log/CountryInformation.h"
 #include "log/ParticipantBox.h"
 #include "log/QsoPage.h"
@@ -20,6 +25,7 @@
 #include "rules/ContestCatalogue.h"
 #include "refdata/MastCall.h"
 #include "station/CwKeyboardWindow.h"
+#include "station/modem/SoundCardModem.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -32,7 +38,10 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QStatusBar>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -50,7 +59,9 @@ MainWindow::MainWindow(MainWindowContext context, QWidget* parent)
       m_context(std::move(context)),
       m_catalogue(std::make_unique<TContestCatalogue>()),
       m_dxcc(std::make_unique<TDXCC>()),
-      m_master(std::make_unique<TMasterCallDB>())
+      m_master(std::make_unique<TMasterCallDB>()),
+      m_session(std::make_unique<ContestSession>(*m_catalogue, *m_dxcc, m_context.programFolder)),
+      m_rate(std::make_unique<RateHistory>(m_context.clock->NowUtc()))
 {
     setWindowTitle(QStringLiteral("Tarvox"));
     BuildPages();
@@ -69,7 +80,7 @@ void MainWindow::BuildPages()
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("pages"));
     m_config = new ConfigPage(m_pages);
-    m_qso = new QsoPage(m_pages);
+    m_qso = new QsoPage(*m_session, *m_rate, *m_context.dialogs, *m_context.clock, m_pages);
     m_utilities = new QWidget(m_pages);
     m_help = new HelpPage(m_pages);
     m_pages->addTab(m_config, QStringLiteral("&Configuración"));
@@ -83,13 +94,39 @@ void MainWindow::BuildPages()
     statusBar()->setSizeGripEnabled(false);
 
     m_cwKeyboard = new CwKeyboardWindow(this);
-    m_keys = new KeyCommandMap(this);
+    m_modem = new SoundCardModem(this);
+    m_keys = new KeyCommandMap(this, [this] { return m_pages->currentWidget() == m_qso; });
     qApp->installEventFilter(m_keys);
+
+    ContestHooks hooks;
+    hooks.settings = [this] { return m_config->Settings(); };
+    hooks.applySettings = [this](const PersonalSettings& settings) { m_config->ApplySettings(settings); };
+    hooks.ownStation = [this] { return m_ownStationCountry; };
+    hooks.loadSettingsFile = [this] { LoadSettingsFile(); };
+    hooks.showQsoPage = [this] { m_pages->setCurrentWidget(m_qso); };
+    hooks.setCaption = [this](const QString& caption) { setWindowTitle(caption); };
+    hooks.selectMaster = [this](const QString& name) { OnMasterSelected(name); };
+    m_contests = new ContestController(*m_config->Contest(), *m_qso, *m_session, *m_catalogue, *m_context.dialogs,
+                                       m_context.programFolder, std::move(hooks), this);
+    m_timer = new QTimer(this);
+    m_timer->setInterval(1000);
 }
 
 void MainWindow::ConnectPages()
 {
     connect(m_keys, &KeyCommandMap::CloseRequested, this, &QWidget::close);
+    connect(m_keys, &KeyCommandMap::SwapEntryMode, m_qso->Entry(), &QsoEntryBox::SwapEntryMode);
+    connect(m_keys, &KeyCommandMap::ClearEntry, m_qso->Entry(), &QsoEntryBox::ClearEntry);
+    connect(m_keys, &KeyCommandMap::BandUp, m_qso, &QsoPage::BandUp);
+    connect(m_keys, &KeyCommandMap::BandDown, m_qso, &QsoPage::BandDown);
+    connect(m_keys, &KeyCommandMap::NextMode, m_qso, &QsoPage::NextMode);
+    connect(m_keys, &KeyCommandMap::SpeedUp, this, [this] { ChangeCwSpeed(+1); });
+    connect(m_keys, &KeyCommandMap::SpeedDown, this, [this] { ChangeCwSpeed(-1); });
+    connect(m_qso, &QsoPage::SpeedUpRequested, this, [this] { ChangeCwSpeed(+1); });
+    connect(m_qso, &QsoPage::SpeedDownRequested, this, [this] { ChangeCwSpeed(-1); });
+    connect(m_qso, &QsoPage::BandShown, this, [this](const QString& band) { m_status->SetText(StatusPanels::Band, band); });
+    connect(m_qso, &QsoPage::ModeShown, this, [this](const QString& mode) { m_status->SetText(StatusPanels::Mode, mode); });
+    connect(m_timer, &QTimer::timeout, this, &MainWindow::Tick);
     connect(m_config, &ConfigPage::CallsignChanged, this, &MainWindow::OnCallsignChanged);
     connect(m_config, &ConfigPage::SaveRequested, this, &MainWindow::SaveSettings);
     connect(m_config->Keyer(), &KeyerSettingsBox::MessageChanged, m_help, &HelpPage::SetMessage);
@@ -119,17 +156,22 @@ bool MainWindow::Start()
         return false;
 
     WriteMissingEmbeddedFiles();
+    SetModemStartUpValues();
     RaiseProcessPriority();
-    ListProgramFolderFiles();
+    m_contests->RefreshFileList();
 
     ContestGroup* contest = m_config->Contest();
     contest->SetProvinceNames(ProvinceLists::Names());
     m_ownStationCountry.clear();
 
     m_catalogue->Build();
-    contest->ContestSelector()->clear();
-    contest->ContestSelector()->addItems(m_catalogue->SelectorItems());
-    contest->ContestSelector()->setCurrentIndex(0);
+    {
+        const QSignalBlocker blocker(contest->ContestSelector());
+        contest->ContestSelector()->clear();
+        contest->ContestSelector()->addItems(m_catalogue->SelectorItems());
+        contest->ContestSelector()->setCurrentIndex(0);
+    }
+    m_contests->ContestSelected();
 
     // A missing or unreadable country file leaves the lookup empty: calls show no country.
     m_dxcc->LoadCountryFile(m_context.programFolder + QStringLiteral("wl_cty.dat"), 0);
@@ -149,6 +191,10 @@ bool MainWindow::Start()
         m_context.dialogs->Message(QStringLiteral("¡No se ha encontrado ningún fichero dta! (Master)"),
                                    IDialogs::Icon::Warning);
     }
+
+    *m_rate = RateHistory(m_context.clock->NowUtc());
+    m_timer->start();
+    Tick();
 
     if (QFile::exists(m_context.programFolder + SettingsFile::FileName()))
         LoadSettingsFile();
@@ -182,13 +228,22 @@ void MainWindow::WriteMissingEmbeddedFiles()
         m_context.dialogs->Message(JoinForMessage(errors), IDialogs::Icon::Error);
 }
 
-void MainWindow::ListProgramFolderFiles()
+void MainWindow::SetModemStartUpValues()
 {
-    QListWidget* files = m_config->Contest()->ContestFiles();
-    files->clear();
-    files->addItems(QDir(m_context.programFolder).entryList({QStringLiteral("*.tvx2")}, QDir::Files, QDir::Name));
-    files->clearSelection();
-    files->setCurrentRow(-1);
+    // The spectrum reaches the console through the modem's SpectrumReady signal, so
+    // there is no drawing handle to hand over.
+    m_modem->SetNet(true);
+    m_modem->SetAfc(true);
+    m_modem->SetAfcLevel(12);
+    m_modem->SetAfcWidth(100);
+    m_modem->SetAtc(true);
+    m_modem->SetRequestReceive(true);
+    m_modem->SetAddStartCr(true);
+    m_modem->SetAddStopCr(true);
+    m_modem->SetSoundRxFifo(12);
+    m_modem->SetSoundTxFifo(6);
+    // The digital console starts hidden, which leaves the modem inactive.
+    m_modem->SetActive(false);
 }
 
 void MainWindow::LoadSettingsFile()
@@ -261,7 +316,19 @@ void MainWindow::OnMasterSelected(const QString& fileName)
 
 bool MainWindow::IsContestOpen() const
 {
-    return false;
+    return m_session->IsOpen();
+}
+
+void MainWindow::Tick()
+{
+    m_qso->Tick();
+    m_status->SetText(StatusPanels::Clock, UtcClockText(m_context.clock->NowUtc()));
+}
+
+void MainWindow::ChangeCwSpeed(int step)
+{
+    QSpinBox* speed = m_config->Keyer()->CwSpeed();
+    speed->setValue(speed->value() + step * speed->singleStep());
 }
 
 void MainWindow::OnRestoreRequested()
@@ -307,5 +374,6 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     m_cwKeyboard->hide();
+    m_contests->WriteOpenContest();
     event->accept();
 }

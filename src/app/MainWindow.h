@@ -7,6 +7,10 @@
 #include <memory>
 
 class ConfigPage;
+class ContestController;
+class ContestSession;
+class RateHistory;
+class QTimer;
 class CwKeyboardWindow;
 class HelpPage;
 class IClock;
@@ -15,6 +19,7 @@ class InstanceLock;
 class KeyCommandMap;
 class QsoPage;
 class QTabWidget;
+class SoundCardModem;
 class StatusPanels;
 class TContestCatalogue;
 class TDXCC;
@@ -55,6 +60,11 @@ public:
     const TContestCatalogue& Catalogue() const { return *m_catalogue; }
     const TDXCC& CountryLookup() const { return *m_dxcc; }
     const TMasterCallDB& MasterCalls() const { return *m_master; }
+    SoundCardModem& Modem() const { return *m_modem; }
+    ContestSession& Session() const { return *m_session; }
+    ContestController& Contests() const { return *m_contests; }
+    // Once a second: clock, rate.
+    void Tick();
     const QString& Folder() const { return m_context.programFolder; }
 
     // Reads tarvox.ini into the controls, creating it first when missing.
@@ -70,9 +80,10 @@ private:
     void ConnectPages();
     bool CheckScreen();
     void WriteMissingEmbeddedFiles();
-    void ListProgramFolderFiles();
+    void SetModemStartUpValues();
     void OnCallsignChanged(const QString& callsign);
     void OnMasterSelected(const QString& fileName);
+    void ChangeCwSpeed(int step);
     void OnRestoreRequested();
     void OnManualRequested();
     bool IsContestOpen() const;
@@ -82,6 +93,11 @@ private:
     std::unique_ptr<TContestCatalogue> m_catalogue;
     std::unique_ptr<TDXCC> m_dxcc;
     std::unique_ptr<TMasterCallDB> m_master;
+    std::unique_ptr<ContestSession> m_session;
+    std::unique_ptr<RateHistory> m_rate;
+    ContestController* m_contests = nullptr;
+    QTimer* m_timer = nullptr;
+    SoundCardModem* m_modem = nullptr;
     QTabWidget* m_pages = nullptr;
     ConfigPage* m_config = nullptr;
     QsoPage* m_qso = nullptr;

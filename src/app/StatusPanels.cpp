@@ -1,6 +1,7 @@
 #include "app/StatusPanels.h"
 
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QLabel>
 
 #include <algorithm>
@@ -22,6 +23,14 @@ StatusPanels::StatusPanels(QWidget* parent) : QWidget(parent)
         layout->addWidget(label);
         m_panels[static_cast<size_t>(i)] = label;
     }
+    // The clock must show whole in its panel whatever the system font.
+    QLabel* clock = m_panels[Clock];
+    QFont clockFont = clock->font();
+    while (clockFont.pointSizeF() > 5
+           && QFontMetrics(clockFont).horizontalAdvance(QStringLiteral("UTC: 0000-00-00 00:00:00")) > Widths[Clock] - 6)
+        clockFont.setPointSizeF(clockFont.pointSizeF() - 0.5);
+    clock->setFont(clockFont);
+
     // Our fonts are wider than the ones the widths were drawn for: "Alt-X: Salir" must
     // always show whole, so it takes its room from the pending-text panel.
     QLabel* exit = m_panels[Exit];

@@ -1,14 +1,243 @@
 #include "log/QsoPage.h"
 
+#include "app/Clock.h"
+#include "log/BandMode.h"
+#include "log/ContestSession.h"
+#include "log/CurrentStateBox.h"
+#include "log/LogGridView.h"
 #include "log/ParticipantBox.h"
+#include "log/QsoEntryBox.h"
+#include "log/RateHistory.h"
+#include "log/StatisticsBox.h"
+#include "rules/Concurso.h"
 
+#include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
 
-QsoPage::QsoPage(QWidget* parent) : QWidget(parent), m_participant(new ParticipantBox(this))
+QsoPage::QsoPage(ContestSession& session, RateHistory& rate, IDialogs& dialogs, IClock& clock, QWidget* parent)
+    : QWidget(parent),
+      m_session(session),
+      m_rate(rate),
+      m_clock(clock),
+      m_participant(new ParticipantBox(this)),
+      m_entry(new QsoEntryBox(session, dialogs, clock, this)),
+      m_state(new CurrentStateBox(this)),
+      m_tabs(new QTabWidget(this)),
+      m_logBox(new QGroupBox(QStringLiteral("Log: "), this)),
+      m_logView(new LogGridView(session.Log().Grid(), m_logBox)),
+      m_statistics(new StatisticsBox(this))
 {
-    auto* layout = new QGridLayout(this);
-    m_participant->setFixedWidth(180);
-    layout->addWidget(m_participant, 0, 1, Qt::AlignTop);
-    layout->setColumnStretch(0, 1);
-    layout->setRowStretch(1, 1);
+    auto* logLayout = new QVBoxLayout(m_logBox);
+    logLayout->setContentsMargins(2, 2, 2, 2);
+    logLayout->addWidget(m_logView);
+
+    auto* logPage = new QWidget(m_tabs);
+    auto* logPageLayout = new QHBoxLayout(logPage);
+    logPageLayout->setContentsMargins(2, 2, 2, 2);
+    logPageLayout->addWidget(m_logBox, 1);
+    auto* rightColumn = new QVBoxLayout;
+    rightColumn->addWidget(m_state);
+    rightColumn->addWidget(m_statistics);
+    rightColumn->addStretch();
+    logPageLayout->addLayout(rightColumn);
+    m_tabs->setTabPosition(QTabWidget::South);
+    m_tabs->addTab(logPage, QStringLiteral("&Log"));
+    for (const QString& caption : {QStringLiteral("Mult. &EA"), QStringLiteral("&Mult. DXCC"),
+                                   QStringLiteral("Mult. U&SA y Canadá"), QStringLiteral("Mult. &V-U-SHF")})
+        m_tabs->addTab(new QWidget(m_tabs), caption);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(m_entry, 0, Qt::AlignTop);
+    top->addWidget(m_participant, 1, Qt::AlignTop);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 2);
+    layout->addLayout(top);
+    layout->addWidget(m_tabs, 1);
+
+    connect(m_state, &CurrentStateBox::BandUp, this, &QsoPage::BandUp);
+    connect(m_state, &CurrentStateBox::BandDown, this, &QsoPage::BandDown);
+    connect(m_state, &CurrentStateBox::NextMode, this, &QsoPage::NextMode);
+    connect(m_state, &CurrentStateBox::SpeedUp, this, &QsoPage::SpeedUpRequested);
+    connect(m_state, &CurrentStateBox::SpeedDown, this, &QsoPage::SpeedDownRequested);
+    connect(m_entry->BandSelector(), &QComboBox::currentIndexChanged, this, &QsoPage::OnBandChanged);
+    connect(m_entry->ModeSelector(), &QComboBox::currentIndexChanged, this, &QsoPage::OnModeChanged);
+    connect(m_entry, &QsoEntryBox::LogChanged, this, &QsoPage::OnLogChanged);
+    connect(m_entry, &QsoEntryBox::SentFillNeeded, this, &QsoPage::FillSent);
+    connect(m_entry, &QsoEntryBox::BandTyped, this, &QsoPage::SelectBand);
+    connect(m_entry, &QsoEntryBox::ModeTyped, this, &QsoPage::SelectMode);
+    connect(m_entry, &QsoEntryBox::CallChanged, this, &QsoPage::OnCallChanged);
+    connect(m_entry, &QsoEntryBox::SelectionChanged, m_logView->Model(), &LogGridModel::SetSelectedQso);
+    connect(m_logView, &LogGridView::QsoClicked, m_entry, &QsoEntryBox::SelectQso);
+    connect(m_logView, &LogGridView::QsoDoubleClicked, this, [this] {
+        if (!m_entry->StartModification())
+            m_logView->viewport()->update();
+    });
+}
+
+QString QsoPage::LogCaption() const
+{
+    return m_logBox->title();
+}
+
+QString QsoPage::ScoreCaption() const
+{
+    return m_statistics->title();
+}
+
+void QsoPage::ShowChoice(const QString& band, const QString& mode)
+{
+    m_entry->ContestChanged();
+    m_logView->Refresh();
+    m_statistics->Show(m_session.Log().Statistics());
+    SelectBand(band);
+    m_state->SetMode(mode);
+    m_entry->SetOperatingBandMode(m_state->Band(), mode);
+}
+
+void QsoPage::ContestOpened(const QString& band)
+{
+    m_entry->ContestChanged();
+    m_logView->Refresh();
+    RefreshStatistics();
+    SelectBand(band);
+    const LogGrid& grid = m_session.Log().Grid();
+    const QStringList& modes = m_session.Log().Modes();
+    const QString lastMode = grid.QsoCount() > 0 ? grid.At(LogGrid::ModeColumn, grid.QsoCount()) : QString();
+    SelectMode(modes.contains(lastMode) ? lastMode : modes.value(0));
+    m_entry->ShowEntryLayout();
+}
+
+void QsoPage::ContestClosed()
+{
+    m_entry->EndModification();
+    m_entry->ContestChanged();
+    m_entry->CallField()->clear();
+    m_entry->SentField()->clear();
+    m_entry->ReceivedField()->clear();
+    m_entry->LocatorField()->clear();
+    m_logView->Refresh();
+    m_statistics->Show(m_session.Log().Statistics());
+    m_statistics->setTitle(QStringLiteral("Estadísticas:"));
+    m_logBox->setTitle(QStringLiteral("Log: "));
+    m_entry->ShowEntryLayout();
+}
+
+void QsoPage::SelectBand(const QString& band)
+{
+    QComboBox* selector = m_entry->BandSelector();
+    const int index = selector->findText(band);
+    if (index == selector->currentIndex())
+        OnBandChanged();
+    else
+        selector->setCurrentIndex(index);
+}
+
+void QsoPage::SelectMode(const QString& mode)
+{
+    QComboBox* selector = m_entry->ModeSelector();
+    const int index = selector->findText(mode);
+    if (index == selector->currentIndex())
+        OnModeChanged();
+    else
+        selector->setCurrentIndex(index);
+}
+
+void QsoPage::OnBandChanged()
+{
+    const QString band = m_entry->BandSelector()->currentText();
+    m_state->SetBand(band);
+    m_entry->SetOperatingBandMode(band, m_state->Mode());
+    emit BandShown(band);
+    OnCallChanged(m_entry->CallField()->text());
+    if (!m_session.IsOpen())
+        return;
+    if (!m_entry->IsModifying())
+        FillSent();
+    RefreshLogCaption();
+}
+
+void QsoPage::OnModeChanged()
+{
+    const QString mode = m_entry->ModeSelector()->currentText();
+    m_state->SetMode(mode);
+    m_entry->SetOperatingBandMode(m_state->Band(), mode);
+    emit ModeShown(mode);
+    if (m_session.IsOpen() && !m_entry->IsModifying())
+        FillSent();
+}
+
+void QsoPage::BandUp()
+{
+    if (!m_session.IsOpen() || m_session.Log().Bands().isEmpty())
+        return;
+    SelectBand(BandMode::BandUp(m_session.Log().Bands(), m_state->Band()));
+    m_statistics->setTitle(m_session.Rules()->GetScoreText(m_session.Log().Statistics(), m_state->Band()));
+}
+
+void QsoPage::BandDown()
+{
+    if (!m_session.IsOpen() || m_session.Log().Bands().isEmpty())
+        return;
+    SelectBand(BandMode::BandDown(m_session.Log().Bands(), m_state->Band()));
+    m_statistics->setTitle(m_session.Rules()->GetScoreText(m_session.Log().Statistics(), m_state->Band()));
+}
+
+void QsoPage::NextMode()
+{
+    if (!m_session.IsOpen() || m_session.Log().Modes().isEmpty())
+        return;
+    SelectMode(BandMode::NextMode(m_session.Log().Modes(), m_state->Mode()));
+}
+
+void QsoPage::FillSent()
+{
+    if (!m_session.IsOpen())
+        return;
+    m_entry->SetSent(m_session.Rules()->GetSentExchange(m_entry->BandSelector()->currentText(),
+                                                        m_entry->ModeSelector()->currentText(),
+                                                        m_session.Log().Grid()));
+}
+
+void QsoPage::Tick()
+{
+    m_state->SetRate(m_rate.Text(m_clock.NowUtc()));
+}
+
+void QsoPage::OnLogChanged(bool appended)
+{
+    m_logView->Refresh();
+    RefreshStatistics();
+    if (appended && m_rate.Record(m_clock.NowUtc()))
+        Tick();
+    RefreshLogCaption();
+}
+
+void QsoPage::RefreshStatistics()
+{
+    m_statistics->Show(m_session.Log().Statistics());
+    if (m_session.IsOpen())
+        m_statistics->setTitle(
+            m_session.Rules()->GetScoreText(m_session.Log().Statistics(), m_entry->BandSelector()->currentText()));
+}
+
+void QsoPage::RefreshLogCaption()
+{
+    if (m_session.IsOpen())
+        m_logBox->setTitle(QStringLiteral("Log: ")
+                           + m_session.Rules()->GetLogCaption(m_session.Log().Grid(), m_state->Band()));
+}
+
+void QsoPage::OnCallChanged(const QString& call)
+{
+    QPushButton* add = m_entry->AddButton();
+    const bool duplicate = m_session.IsOpen()
+                           && m_session.Log().IsDuplicate(call, m_entry->BandSelector()->currentText());
+    add->setText(duplicate ? QStringLiteral("DUPLICADO") : QStringLiteral("Añadir"));
+    add->setStyleSheet(duplicate ? QStringLiteral("color: red; font-weight: bold") : QString());
 }

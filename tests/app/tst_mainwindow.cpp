@@ -1,4 +1,4 @@
-#include "../common/ScriptedDialogs.h"
+#include "../common/WindowFixture.h"
 
 #include "app/Clock.h"
 #include "app/ConfigPage.h"
@@ -42,30 +42,7 @@ void WriteRaw(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-// One program folder, scripted dialogs and a window started in it.
-struct Fixture
-{
-    QTemporaryDir dir;
-    QString folder = dir.path() + u'/';
-    ScriptedDialogs dialogs;
-    ManualClock clock{QDateTime(QDate(2026, 12, 15), QTime(6, 0), Qt::UTC)};
-    QStringList opened;
-    std::unique_ptr<MainWindow> window;
-
-    bool Start()
-    {
-        MainWindowContext context;
-        context.programFolder = folder;
-        context.dialogs = &dialogs;
-        context.clock = &clock;
-        context.instanceLockPath = folder + u"test.lock"_qs;
-        context.openDocument = [this](const QString& path) { opened << path; };
-        window = std::make_unique<MainWindow>(context);
-        return window->Start();
-    }
-
-    QString Path(const QString& name) const { return folder + name; }
-};
+using Fixture = WindowFixture;
 
 QStringList SettingsLinesWithVersion(const QString& version)
 {

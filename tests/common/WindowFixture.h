@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ScriptedDialogs.h"
+
+#include "app/Clock.h"
+#include "app/MainWindow.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A program folder, scripted dialogs, a clock that stands still and a main window
+// started in that folder.
+struct WindowFixture
+{
+    QTemporaryDir dir;
+    QString folder = dir.path() + u'/';
+    ScriptedDialogs dialogs;
+    ManualClock clock{QDateTime(QDate(2026, 12, 15), QTime(6, 0), Qt::UTC)};
+    QStringList opened;
+    std::unique_ptr<MainWindow> window;
+
+    bool Start()
+    {
+        MainWindowContext context;
+        context.programFolder = folder;
+        context.dialogs = &dialogs;
+        context.clock = &clock;
+        context.instanceLockPath = folder + QStringLiteral("test.lock");
+        context.openDocument = [this](const QString& path) { opened << path; };
+        window = std::make_unique<MainWindow>(context);
+        return window->Start();
+    }
+
+    QString Path(const QString& name) const { return folder + name; }
+};

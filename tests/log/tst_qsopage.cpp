@@ -1,0 +1,258 @@
+#include "../common/WindowFixture.h"
+
+#include "app/ConfigPage.h"
+#include "app/StatusPanels.h"
+#include "app/TextFile.h"
+#include "log/ContestController.h"
+#include "log/ContestGroup.h"
+#include "log/ContestSession.h"
+#include "log/CurrentStateBox.h"
+#include "log/LogGridView.h"
+#include "log/QsoEntryBox.h"
+#include "log/QsoPage.h"
+#include "log/StatisticsBox.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+QStringList LogColumn(MainWindow& window, int column)
+{
+    const LogGrid& grid = window.Session().Log().Grid();
+    QStringList cells;
+    for (int r = 1; r <= grid.QsoCount(); ++r)
+        cells << grid.At(column, r);
+    return cells;
+}
+
+// Types a QSO into the entry fields the way an operator does.
+void TypeQso(QsoEntryBox* entry, const QString& call, const QString& received)
+{
+    entry->CallField()->setFocus();
+    QTest::keyClicks(entry->CallField(), call);
+    QTest::keyClick(entry->CallField(), Qt::Key_Space);
+    QTest::keyClicks(entry->ReceivedField(), received);
+    QTest::keyClick(entry->ReceivedField(), Qt::Key_Return);
+}
+
+} // namespace
+
+class TestQsoPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void CreateLogModifyDeleteCloseReopen();
+    void CreateRefusals_data();
+    void CreateRefusals();
+    void KeyRulesAndShortcuts();
+    void UnknownContestFileOpensNothing();
+};
+
+// Opens a contest, from choosing it to the save dialog.
+static void CreateContestImpl(WindowFixture& f, const QString& id, const QString& fileName)
+{
+    ContestGroup* group = f.window->Config()->Contest();
+    group->ContestSelector()->setCurrentText(id);
+    group->CategorySelector()->setCurrentIndex(1);
+    group->StationField()->setText(u"14"_qs); // CQ zone
+    f.dialogs.answers = {true}; // continue as EA4ZZZ
+    f.dialogs.saveNames = {f.Path(fileName)};
+    QTest::mouseClick(group->CreateButton(), Qt::LeftButton);
+    QVERIFY2(f.window->Session().IsOpen(), qPrintable(f.dialogs.messages.join(u" | "_qs)));
+}
+
+#define CreateContest(...)                 \
+    do {                                   \
+        CreateContestImpl(__VA_ARGS__);    \
+        if (QTest::currentTestFailed())    \
+            return;                        \
+    } while (false)
+
+void TestQsoPage::CreateLogModifyDeleteCloseReopen()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    CreateContest(f, u"CQ-WW-CW"_qs, u"cqww"_qs);
+    QVERIFY(f.window->Session().IsOpen());
+    QCOMPARE(f.window->windowTitle(), u"CQ-WW-CW - cqww.tvx2"_qs);
+    QCOMPARE(f.window->Pages()->currentWidget(), static_cast<QWidget*>(f.window->Qso()));
+    QStringList lines;
+    QVERIFY(TextFile::ReadLines(f.Path(u"cqww.tvx2"_qs), lines));
+    QCOMPARE(lines.size(), 31);
+
+    QsoPage* qso = f.window->Qso();
+    QsoEntryBox* entry = qso->Entry();
+    QCOMPARE(qso->State()->Band(), u"10m"_qs);
+    QCOMPARE(f.window->Status()->Text(StatusPanels::Band), u"10m"_qs);
+    QCOMPARE(entry->SentField()->text(), u"14"_qs);
+
+    TypeQso(entry, u"k1abc"_qs, u"5"_qs);
+    f.clock.AdvanceSeconds(60);
+    TypeQso(entry, u"DL1XX"_qs, u"14"_qs);
+    TypeQso(entry, u"K1ABC"_qs, u"5"_qs);
+    QCOMPARE(LogColumn(*f.window, LogGrid::CallColumn), (QStringList{u"K1ABC"_qs, u"DL1XX"_qs, u"K1ABC"_qs}));
+    QCOMPARE(LogColumn(*f.window, LogGrid::PointsColumn), (QStringList{u"3"_qs, u"1"_qs, u"DUP"_qs}));
+    QCOMPARE(LogColumn(*f.window, LogGrid::DateColumn).first(), u"2026-12-15"_qs);
+    QCOMPARE(LogColumn(*f.window, LogGrid::TimeColumn), (QStringList{u"0600"_qs, u"0601"_qs, u"0601"_qs}));
+    QCOMPARE(LogColumn(*f.window, LogGrid::ReceivedColumn).first(), u"05"_qs);
+    QVERIFY(entry->CallField()->text().isEmpty());
+    QVERIFY(entry->CallField()->hasFocus());
+    QVERIFY(TextFile::ReadLines(f.Path(u"cqww.tvx2"_qs), lines));
+    QCOMPARE(lines.size(), 58);
+    QCOMPARE(qso->Statistics()->CellText(1, 10), u"3"_qs);
+    // Three QSOs over the 60-second floor.
+    QCOMPARE(qso->State()->Rate(), u"180 QSOs/h"_qs);
+
+    // The duplicate warning follows the typed call.
+    QTest::keyClicks(entry->CallField(), u"K1ABC"_qs);
+    QCOMPARE(entry->AddButton()->text(), u"DUPLICADO"_qs);
+    QTest::keyClick(entry->CallField(), Qt::Key_F11);
+    QCOMPARE(entry->AddButton()->text(), u"Añadir"_qs);
+
+    // Modify QSO 2: a new call.
+    entry->SelectQso(2);
+    QVERIFY(entry->StartModification());
+    QCOMPARE(entry->title(), u"Modificación del QSO Nº 2"_qs);
+    QCOMPARE(entry->CallField()->text(), u"DL1XX"_qs);
+    entry->CallField()->clear();
+    QTest::keyClicks(entry->CallField(), u"G4ABC"_qs);
+    QTest::keyClick(entry->CallField(), Qt::Key_Return);
+    QVERIFY(!entry->IsModifying());
+    QCOMPARE(entry->title(), u"Datos de QSO:"_qs);
+    QCOMPARE(LogColumn(*f.window, LogGrid::CallColumn).at(1), u"G4ABC"_qs);
+
+    // Delete QSO 1: the former duplicate now counts.
+    entry->SelectQso(1);
+    QVERIFY(entry->StartModification());
+    f.dialogs.answers = {true};
+    QTest::mouseClick(entry->DeleteButton(), Qt::LeftButton);
+    QCOMPARE(f.dialogs.questions.last().second, u"¿Borrar el QSO con K1ABC?"_qs);
+    QCOMPARE(LogColumn(*f.window, LogGrid::CallColumn), (QStringList{u"G4ABC"_qs, u"K1ABC"_qs}));
+    QCOMPARE(LogColumn(*f.window, LogGrid::PointsColumn), (QStringList{u"1"_qs, u"3"_qs}));
+    QVERIFY(TextFile::ReadLines(f.Path(u"cqww.tvx2"_qs), lines));
+    QCOMPARE(lines.size(), 49);
+    const QStringList before = LogColumn(*f.window, LogGrid::CallColumn);
+
+    // Close and open again.
+    ContestGroup* group = f.window->Config()->Contest();
+    QTest::mouseClick(group->UnlockButton(), Qt::LeftButton);
+    QVERIFY(!f.window->Session().IsOpen());
+    QCOMPARE(f.window->windowTitle(), ContestController::ClosedCaption());
+    QCOMPARE(group->ContestSelector()->currentIndex(), 0);
+    QCOMPARE(f.window->Session().Log().Grid().QsoCount(), 0);
+
+    QListWidget* files = group->ContestFiles();
+    QCOMPARE(files->count(), 1);
+    files->setCurrentRow(0);
+    QTest::mouseClick(group->OpenButton(), Qt::LeftButton);
+    QVERIFY(f.window->Session().IsOpen());
+    QCOMPARE(LogColumn(*f.window, LogGrid::CallColumn), before);
+    QCOMPARE(group->ContestSelector()->currentText(), u"CQ-WW-CW"_qs);
+    QVERIFY(!group->ContestSelector()->isEnabled());
+    QCOMPARE(qso->State()->Band(), u"10m"_qs);
+}
+
+void TestQsoPage::CreateRefusals_data()
+{
+    QTest::addColumn<QString>("contest");
+    QTest::addColumn<int>("category");
+    QTest::addColumn<QString>("station");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no contest") << QString() << 0 << QString() << u"Necesita seleccionar un concurso"_qs;
+    QTest::newRow("no category") << u"CQ-WW-CW"_qs << 0 << QString() << u"Necesita seleccionar una categoría"_qs;
+    QTest::newRow("bad locator") << u"Nacional de V-U-SHF"_qs << 1 << u"IN80E"_qs << u"Compruebe su locator"_qs;
+    QTest::newRow("bad DME") << u"DME"_qs << 1 << u"52002"_qs << u"Compruebe su referencia DME"_qs;
+}
+
+void TestQsoPage::CreateRefusals()
+{
+    QFETCH(QString, contest);
+    QFETCH(int, category);
+    QFETCH(QString, station);
+    WindowFixture f;
+    QVERIFY(f.Start());
+    ContestGroup* group = f.window->Config()->Contest();
+    if (!contest.isEmpty()) {
+        const int index = group->ContestSelector()->findText(contest);
+        if (index < 0)
+            QSKIP("contest not in the catalogue");
+        group->ContestSelector()->setCurrentIndex(index);
+    }
+    group->CategorySelector()->setCurrentIndex(category);
+    group->ProvinceSelector()->setCurrentIndex(31);
+    group->StationField()->setText(station);
+    QTest::mouseClick(group->CreateButton(), Qt::LeftButton);
+    QTEST(f.dialogs.messages.value(0), "message");
+    QVERIFY(!f.window->Session().IsOpen());
+}
+
+void TestQsoPage::KeyRulesAndShortcuts()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    CreateContest(f, u"CQ-WW-CW"_qs, u"k.tvx2"_qs);
+    QsoEntryBox* entry = f.window->Qso()->Entry();
+    QLineEdit* call = entry->CallField();
+    call->setFocus();
+
+    // "40" and Enter selects 40m and logs nothing.
+    QTest::keyClicks(call, u"40"_qs);
+    QTest::keyClick(call, Qt::Key_Return);
+    QCOMPARE(f.window->Qso()->State()->Band(), u"40m"_qs);
+    QCOMPARE(f.window->Session().Log().Grid().QsoCount(), 0);
+    QVERIFY(call->text().isEmpty());
+
+    // Filtered characters; apostrophe and "¡".
+    QTest::keyClicks(call, u"ea-4,z'z¡p"_qs);
+    QCOMPARE(call->text(), u"EA4Z?Z/P"_qs);
+    // A "?" in the call refuses the QSO and selects it.
+    QTest::keyClick(call, Qt::Key_Space);
+    QTest::keyClicks(entry->ReceivedField(), u"14"_qs);
+    QTest::keyClick(entry->ReceivedField(), Qt::Key_Return);
+    QCOMPARE(f.window->Session().Log().Grid().QsoCount(), 0);
+    QVERIFY(call->hasFocus());
+
+    // With an exchange typed, "40" is a call.
+    call->setText(u"40"_qs);
+    QTest::keyClick(call, Qt::Key_Return);
+    QCOMPARE(f.window->Session().Log().Grid().QsoCount(), 1);
+    QCOMPARE(LogColumn(*f.window, LogGrid::CallColumn), QStringList{u"40"_qs});
+
+    // Band keys wrap; Alt-D swaps to deferred entry.
+    QTest::keyClick(call, Qt::Key_F2, Qt::AltModifier);
+    QCOMPARE(f.window->Qso()->State()->Band(), u"20m"_qs);
+    QTest::keyClick(call, Qt::Key_F1, Qt::AltModifier);
+    QTest::keyClick(call, Qt::Key_F1, Qt::AltModifier);
+    QTest::keyClick(call, Qt::Key_F1, Qt::AltModifier);
+    QTest::keyClick(call, Qt::Key_F1, Qt::AltModifier);
+    QCOMPARE(f.window->Qso()->State()->Band(), u"10m"_qs);
+    QTest::keyClick(call, Qt::Key_D, Qt::AltModifier);
+    QVERIFY(!entry->IsRealTime());
+    QCOMPARE(entry->DateField()->text(), u"2026-12-15"_qs);
+}
+
+void TestQsoPage::UnknownContestFileOpensNothing()
+{
+    WindowFixture f;
+    ContestFileData header;
+    header.settingsLines = PersonalSettings().ToLines();
+    header.contestId = u"Concurso de 1990"_qs;
+    QVERIFY(TextFile::WriteLines(f.Path(u"viejo.tvx2"_qs), header.ToLines()));
+    QVERIFY(f.Start());
+    QVERIFY(!f.window->Contests().OpenFile(f.Path(u"viejo.tvx2"_qs)));
+    QCOMPARE(f.dialogs.messages.last(), u"Concurso desconocido"_qs);
+    QVERIFY(!f.window->Session().IsOpen());
+}
+
+QTEST_MAIN(TestQsoPage)
+#include "tst_qsopage.moc"
