@@ -1,6 +1,5 @@
 #include "export/Adif.h"
 
-#include "app/TextFile.h"
 #include "app/Version.h"
 #include "export/ExportContest.h"
 #include "export/LabelTable.h"
@@ -38,9 +37,13 @@ constexpr LabelPair ReportFields[] = {
 
 QString AdifField(const QString& name, const QString& value)
 {
-    // Counted in written bytes: a character the code page lacks still becomes one "?",
-    // but a character outside the BMP is two UTF-16 units and must not shift the count.
-    const qsizetype length = TextFile::EncodeText(value).size();
+    // Counted in written bytes, one per character: a character the code page lacks still
+    // becomes one byte, but one outside the BMP is two UTF-16 units and must count once.
+    qsizetype length = value.size();
+    for (qsizetype i = 0; i + 1 < value.size(); ++i) {
+        if (value.at(i).isHighSurrogate() && value.at(i + 1).isLowSurrogate())
+            --length;
+    }
     return u'<' + name + u':' + QString::number(length) + u'>' + value + u' ';
 }
 

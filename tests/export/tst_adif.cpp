@@ -59,6 +59,8 @@ void TestAdif::Field_data()
     QTest::newRow("empty comment") << u"COMMENT"_s << QString() << u"<COMMENT:0> "_s;
     QTest::newRow("blanks count") << u"OPERATOR"_s << u" EA4ZZZ "_s << u"<OPERATOR:8> EA4ZZZ  "_s;
     QTest::newRow("one byte per letter") << u"CALL"_s << u"EA8ÑA"_s << u"<CALL:5>EA8ÑA "_s;
+    QTest::newRow("outside the code page: one byte each")
+        << u"COMMENT"_s << u"x\U0001F600\u20ACy"_s << u"<COMMENT:4>x\U0001F600\u20ACy "_s;
     QTest::newRow("ten characters") << u"CONTEST_ID"_s << u"CQ-WW-RTTY"_s << u"<CONTEST_ID:10>CQ-WW-RTTY "_s;
 }
 
@@ -67,6 +69,9 @@ void TestAdif::Field()
     QFETCH(QString, name);
     QFETCH(QString, value);
     QTEST(AdifField(name, value), "field");
+    // The count is what a reader of the written bytes finds between ">" and the blank.
+    const QByteArray written = TextFile::EncodeText(value);
+    QVERIFY(TextFile::EncodeText(AdifField(name, value)).contains(QByteArray(':' + QByteArray::number(written.size()) + '>')));
 }
 
 void TestAdif::LookUps_data()
