@@ -91,6 +91,11 @@ void TestExportBox::ButtonsCarryTheirCaptions()
         captions << button->text();
     QCOMPARE(captions, QStringList({u"Exportar listas en formato Cabrillo"_s, u"Exportar listas en formato EDI     "_s,
                                     u"Exportar listas en formato ADIF"_s, u"Enviar listas por correo electrónico"_s}));
+    // Each button runs its own handler.
+    for (QPushButton* button : m_box->findChildren<QPushButton*>())
+        button->click();
+    QCOMPARE(m_dialogs.messages, QStringList({u"No hay QSOs para exportar"_s, u"No hay QSOs para exportar"_s,
+                                              u"¡No hay QSOs para exportar!"_s, u"¡No hay QSOs para enviar!"_s}));
 }
 
 void TestExportBox::WithoutAContestNothingIsAsked()
