@@ -24,6 +24,8 @@ bool KeyCommandMap::Handle(const QKeyEvent& key)
     const Qt::KeyboardModifiers modifiers =
         key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     const int code = key.key();
+    if (code == Qt::Key_Escape && modifiers == Qt::NoModifier && m_cancel && m_cancel())
+        return true;
     if (modifiers == Qt::AltModifier && code == Qt::Key_X) {
         emit CloseRequested();
         return true;

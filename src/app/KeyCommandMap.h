@@ -19,6 +19,10 @@ public:
     // qsoPageShown: whether the QSO page is the one shown.
     KeyCommandMap(QWidget* window, std::function<bool()> qsoPageShown);
 
+    // Esc goes first to the window's cancel button, when there is one: cancel answers
+    // whether it took the key.
+    void SetCancel(std::function<bool()> cancel) { m_cancel = std::move(cancel); }
+
 signals:
     void CloseRequested();
     void SwapEntryMode();   // Alt-D
@@ -37,4 +41,5 @@ private:
 
     QWidget* m_window;
     std::function<bool()> m_qsoPageShown;
+    std::function<bool()> m_cancel;
 };

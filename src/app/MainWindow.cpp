@@ -14,6 +14,7 @@
 #include "app/Version.h"
 #include "app/Clock.h"
 #include "log/ContestController.h"
+#include "export/ExportBox.h"
 #include "log/ContestGroup.h"
 #include "log/ContestSession.h"
 #include "log/QsoEntryBox.h"
@@ -33,6 +34,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -82,6 +84,26 @@ void MainWindow::BuildPages()
     m_config = new ConfigPage(m_pages);
     m_qso = new QsoPage(*m_session, *m_rate, *m_context.dialogs, *m_context.clock, m_pages);
     m_utilities = new QWidget(m_pages);
+    auto* utilitiesLayout = new QHBoxLayout(m_utilities);
+    auto* exports = new ExportBox(
+        *m_context.dialogs,
+        [this]() -> std::optional<ExportContest> {
+            if (!m_session->IsOpen())
+                return std::nullopt;
+            m_session->RefreshHeader();
+            ExportContest contest = ExportContest::FromSession(*m_session, m_context.programFolder);
+            // Personal data as the configuration page holds it now.
+            const PersonalSettings settings = m_config->Settings();
+            contest.callsign = settings.callsign;
+            contest.name = settings.name;
+            contest.address = settings.address;
+            contest.postalCodeAndTown = settings.postalCodeAndTown;
+            contest.provinceAndCountry = settings.provinceAndCountry;
+            return contest;
+        },
+        m_utilities);
+    utilitiesLayout->addStretch(1);
+    utilitiesLayout->addWidget(exports, 0, Qt::AlignTop);
     m_help = new HelpPage(m_pages);
     m_pages->addTab(m_config, QStringLiteral("&Configuración"));
     m_pages->addTab(m_qso, QStringLiteral("&QSO"));
@@ -96,6 +118,13 @@ void MainWindow::BuildPages()
     m_cwKeyboard = new CwKeyboardWindow(this);
     m_modem = new SoundCardModem(this);
     m_keys = new KeyCommandMap(this, [this] { return m_pages->currentWidget() == m_qso; });
+    // While a QSO is being modified, "Borrar" is the window's cancel button.
+    m_keys->SetCancel([this] {
+        if (!m_qso->Entry()->IsModifying())
+            return false;
+        m_qso->Entry()->Delete();
+        return true;
+    });
     qApp->installEventFilter(m_keys);
 
     ContestHooks hooks;

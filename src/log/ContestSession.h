@@ -48,6 +48,13 @@ public:
     // (settings, category, operators, band...) into the header.
     void SetHeaderRefresher(std::function<void(ContestFileData&)> refresher) { m_refresh = std::move(refresher); }
 
+    // Brings the header up to date with the refresher (before an export, say).
+    void RefreshHeader()
+    {
+        if (m_refresh)
+            m_refresh(m_header);
+    }
+
     const QString& Path() const { return m_path; }
     ContestFileData& MutableHeader() { return m_header; }
 

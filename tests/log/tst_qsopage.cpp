@@ -129,6 +129,15 @@ void TestQsoPage::CreateLogModifyDeleteCloseReopen()
     QCOMPARE(entry->title(), u"Datos de QSO:"_qs);
     QCOMPARE(LogColumn(*f.window, LogGrid::CallColumn).at(1), u"G4ABC"_qs);
 
+    // Esc during a modification asks the deletion question; "No" keeps the QSO.
+    entry->SelectQso(1);
+    QVERIFY(entry->StartModification());
+    f.dialogs.answers = {false};
+    QTest::keyClick(entry->TimeField(), Qt::Key_Escape);
+    QCOMPARE(f.dialogs.questions.last().second, u"¿Borrar el QSO con K1ABC?"_qs);
+    QVERIFY(!entry->IsModifying());
+    QCOMPARE(f.window->Session().Log().Grid().QsoCount(), 3);
+
     // Delete QSO 1: the former duplicate now counts.
     entry->SelectQso(1);
     QVERIFY(entry->StartModification());
