@@ -79,6 +79,13 @@ LogGridView::LogGridView(const LogGrid& grid, QWidget* parent) : QTableView(pare
     for (int c = 0; c < LogGrid::ColumnCount; ++c)
         setColumnWidth(c, Widths[c]);
     setShowGrid(true);
+    // The column widths were drawn for a narrow 8-point face: a slightly smaller one
+    // keeps dates and calls whole in them, and nothing is ever elided.
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    setFont(small);
+    horizontalHeader()->setFont(small);
+    setTextElideMode(Qt::ElideNone);
     connect(this, &QTableView::clicked, this, [this](const QModelIndex& index) { emit QsoClicked(index.row() + 1); });
     connect(this, &QTableView::doubleClicked, this, [this] { emit QsoDoubleClicked(); });
 }

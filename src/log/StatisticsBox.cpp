@@ -12,12 +12,18 @@ StatisticsBox::StatisticsBox(QWidget* parent)
     m_table->setObjectName(QStringLiteral("statisticsGrid"));
     m_table->horizontalHeader()->hide();
     m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setMinimumSectionSize(15);
     m_table->verticalHeader()->setDefaultSectionSize(15);
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setFocusPolicy(Qt::NoFocus);
+    QFont small = m_table->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    m_table->setFont(small);
+    m_table->setTextElideMode(Qt::ElideNone);
     const int widths[TStatsGrid::ColumnCount] = {32, 32, 45, 35, 32};
     int total = 2;
     for (int c = 0; c < TStatsGrid::ColumnCount; ++c) {
