@@ -21,12 +21,29 @@ constexpr int DetectorHop = 64;                 // 8 looks a second
 constexpr double SearchHalfWidth = 20.0;        // Hz of carrier error the detector looks at
 constexpr double NoiseHalfWidth = 60.0;         // Hz (of the squared signal) the noise is measured in
 constexpr double DetectOffMargin = 3.0;         // dB of hysteresis
-constexpr int FramesToDrop = 4;
+constexpr int FramesToDrop = 3;
 constexpr double AfcGain = 0.7;
-constexpr int DataDelay = 256;                  // samples the data branch runs behind the detector
+constexpr int DataDelay = 384;                  // samples the data branch runs behind the detector
 constexpr float QualityOn = 0.35f;
+// A character counts when the coherence was above this at its start and at its end;
+// those delivered before the detector is sure must have stayed above QualityOn.
+constexpr float QualityEdge = 0.2f;
+// The carrier is present while the energy of the last symbols stays this far above the
+// noise floor. The floor follows the energy when nothing is present and creeps up
+// slowly otherwise, in case the band noise rises under a signal.
+constexpr float PresenceRatio = 1.5f;
+constexpr float PresenceFastAlpha = 1.0f / 2.0f;
+// ... and above this share of the level of the signal heard, so that the end of a
+// strong signal is noticed within two symbols; the level sinks back to the floor
+// when nothing is present.
+constexpr float PresenceShare = 0.25f;
+constexpr float LevelAlpha = 1.0f / 16.0f;
+constexpr float LevelFade = 0.9f;
+constexpr float FloorAlpha = 1.0f / 32.0f;
+constexpr float FloorCreep = 1.0f / 4000.0f;
 constexpr float QualityAlpha = 1.0f / 8.0f;
 constexpr float TimingAlpha = 1.0f / 16.0f;
+constexpr float TimingJump = 2.0f;
 constexpr float SnrAlpha = 1.0f / 32.0f;
 constexpr float AmplitudeAlpha = 1.0f / 32.0f;
 // Autocorrelation of the symbol pulse one symbol apart, against its energy.
@@ -117,6 +134,7 @@ Psk31Receiver::Psk31Receiver()
     : m_dsp(std::make_unique<Dsp>())
     , m_squared(DetectorSize)
     , m_delay(DataDelay)
+    , m_detectedHistory(DataDelay, false)
 {
     SetCarrier(m_carrier);
 }
@@ -128,6 +146,8 @@ void Psk31Receiver::Reset()
     m_dsp->Reset();
     std::fill(m_squared.begin(), m_squared.end(), Complex());
     std::fill(m_delay.begin(), m_delay.end(), Complex());
+    std::fill(m_detectedHistory.begin(), m_detectedHistory.end(), false);
+    m_dataDetected = false;
     m_previousSymbol = Complex();
     m_squaredPos = 0;
     m_squaredFill = 0;
@@ -140,6 +160,12 @@ void Psk31Receiver::Reset()
     m_omega = 0.0;
     m_quality = 0.0f;
     m_characterQuality = 0.0f;
+    m_characterPresent = false;
+    m_separatorGood = false;
+    m_recentEnergy = 0.0f;
+    m_noiseFloor = 0.0f;
+    m_signalLevel = 0.0f;
+    m_present = false;
     m_pending = Complex();
     m_amplitude = 0.0f;
     m_code = 0;
@@ -173,6 +199,11 @@ void Psk31Receiver::SetAfc(bool on, double afcWidth)
 bool Psk31Receiver::SignalDetected() const
 {
     return m_carrierDetected && m_quality > QualityOn;
+}
+
+bool Psk31Receiver::DataDetected() const
+{
+    return m_dataDetected && m_quality > QualityOn;
 }
 
 double Psk31Receiver::SignalToNoise() const
@@ -228,6 +259,10 @@ void Psk31Receiver::ProcessBaseband(Complex z)
         RunCarrierDetector();
     }
 
+    // The data branch counts the carrier as detected from when the detector (ahead of
+    // it) found it until the data has passed the moment the detector lost it.
+    m_dataDetected = m_carrierDetected || m_detectedHistory[size_t(m_delayPos)];
+    m_detectedHistory[size_t(m_delayPos)] = m_carrierDetected;
     m_delay[m_delayPos] = z;
     m_delayPos = (m_delayPos + 1) % DataDelay;
     const Complex delayed = m_delay[m_delayPos];
@@ -243,9 +278,14 @@ void Psk31Receiver::ProcessBaseband(Complex z)
     if (phase == m_samplePhase && m_sampleIndex - m_lastSymbol >= SamplesPerSymbol / 2) {
         m_lastSymbol = m_sampleIndex;
         DecideSymbol(y);
-        // Follow the phase of largest energy, one sample per symbol at most.
+        // Follow the phase of largest energy, one sample per symbol at most; a phase
+        // far better than ours (a new signal) is taken at once.
         const int best = int(std::max_element(m_phaseEnergy.begin(), m_phaseEnergy.end()) - m_phaseEnergy.begin());
-        if (best != m_samplePhase && m_phaseEnergy[best] > 1.05f * m_phaseEnergy[m_samplePhase]) {
+        if (best != m_samplePhase && m_phaseEnergy[best] > TimingJump * m_phaseEnergy[m_samplePhase]) {
+            m_samplePhase = best;
+            // The bits around a jump are not to be trusted: wait for a new separator.
+            m_separatorGood = false;
+        } else if (best != m_samplePhase && m_phaseEnergy[best] > 1.05f * m_phaseEnergy[m_samplePhase]) {
             const int ahead = (best - m_samplePhase + SamplesPerSymbol) % SamplesPerSymbol;
             m_samplePhase = (m_samplePhase + (ahead <= SamplesPerSymbol / 2 ? 1 : SamplesPerSymbol - 1)) % SamplesPerSymbol;
         }
@@ -349,12 +389,23 @@ void Psk31Receiver::DecideSymbol(Complex y)
     m_theta = std::remainder(m_theta + LoopA * error + m_omega, 2.0 * std::numbers::pi);
     m_omega = std::clamp(m_omega + LoopB * error, -MaximumDrift, MaximumDrift);
     m_amplitude += AmplitudeAlpha * (std::abs(z.real()) - m_amplitude);
-    if (SignalDetected())
+    if (DataDetected())
         m_noisePower += SnrAlpha * (z.imag() * z.imag() - m_noisePower);
+
+    const float energy = std::norm(y);
+    m_recentEnergy += PresenceFastAlpha * (energy - m_recentEnergy);
+    if (m_noiseFloor <= 0.0f)
+        m_noiseFloor = energy;
+    m_present = m_recentEnergy > PresenceRatio * m_noiseFloor && m_recentEnergy > PresenceShare * m_signalLevel;
+    m_noiseFloor += (m_present ? FloorCreep : FloorAlpha) * (energy - m_noiseFloor);
+    if (m_present)
+        m_signalLevel += LevelAlpha * (energy - m_signalLevel);
+    else
+        m_signalLevel = m_noiseFloor + LevelFade * (m_signalLevel - m_noiseFloor);
 
     DecodeBit(decision == m_previousDecision);
     m_previousDecision = decision;
-    const bool detected = SignalDetected();
+    const bool detected = DataDetected();
     if (detected && !m_wasDetected)
         ReleaseHeld(Now());
     m_wasDetected = detected;
@@ -362,9 +413,12 @@ void Psk31Receiver::DecideSymbol(Complex y)
 
 void Psk31Receiver::DecodeBit(bool bit)
 {
-    if (bit && m_zeros >= 2)
+    if (bit && m_zeros >= 2) {
         m_characterQuality = m_quality;   // a character starts
+        m_characterPresent = true;
+    }
     m_characterQuality = std::min(m_characterQuality, m_quality);
+    m_characterPresent = m_characterPresent && m_present;
     if (bit) {
         m_zeros = 0;
         m_code = (m_code << 1) | 1u;
@@ -372,15 +426,23 @@ void Psk31Receiver::DecodeBit(bool bit)
     } else if (++m_zeros == 1) {
         m_code <<= 1;
         ++m_codeLength;
+    } else if (m_zeros > 2) {
+        // Idle reversals: each further zero is a separator heard again.
+        m_separatorGood = m_present && m_quality > QualityEdge;
     } else if (m_zeros == 2) {
         const int length = m_codeLength - 1;
         const int byte = m_overflow || length <= 0 ? -1 : Varicode::Decode(m_code >> 1, length);
         m_code = 0;
         m_codeLength = 0;
         m_overflow = false;
-        const bool plausible = m_characterQuality > QualityOn;
+        // A character counts only between two separators heard on the carrier: the
+        // first one after noise is where the signal began, not a character.
+        const bool separatorGood = m_present && m_quality > QualityEdge;
+        const bool good = m_separatorGood && separatorGood && m_characterPresent && m_characterQuality > QualityEdge;
+        const bool plausible = good && m_characterQuality > QualityOn;
+        m_separatorGood = separatorGood;
         if (byte >= 0)
-            Deliver(quint8(byte), SignalDetected(), plausible, Now());
+            Deliver(quint8(byte), DataDetected() && good, plausible, Now());
         return;
     }
     if (m_codeLength > Varicode::MaximumLength + 1) {

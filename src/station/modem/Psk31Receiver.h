@@ -33,7 +33,7 @@ public:
     double SignalToNoise() const override;
 
     // Carrier detector threshold: the squared-carrier line must stand this many dB
-    // above the noise around it (default 10).
+    // above the noise around it (default 12).
     void SetDetectionThreshold(double decibels) { m_detectOn = decibels; }
 
 private:
@@ -46,6 +46,7 @@ private:
     void DecideSymbol(Complex y);
     void DecodeBit(bool bit);
     double Now() const;
+    bool DataDetected() const;
 
     std::unique_ptr<Dsp> m_dsp;
 
@@ -53,7 +54,7 @@ private:
     double m_anchor = 1000.0;   // carrier last set; the AFC stays around it
     bool m_afc = true;
     double m_afcWidth = 100.0;
-    double m_detectOn = 10.0;
+    double m_detectOn = 12.0;
 
     // Carrier detector.
     std::vector<Complex> m_squared;   // ring of squared baseband samples
@@ -67,6 +68,8 @@ private:
     double m_dataPhase = 0.0;
     std::vector<Complex> m_delay;   // the data branch's delay line
     int m_delayPos = 0;
+    std::vector<bool> m_detectedHistory;   // the detector's verdicts over the delay
+    bool m_dataDetected = false;
     Complex m_previousSymbol;
 
     // Symbol timing.
@@ -81,6 +84,12 @@ private:
     float m_previousDecision = 1.0f;
     float m_quality = 0.0f;   // mean cos(2 x phase error): 1 coherent, 0 noise
     float m_characterQuality = 0.0f;   // lowest quality since the character began
+    bool m_characterPresent = false;   // the carrier was there all along
+    bool m_separatorGood = false;      // the "00" before it was heard on the carrier
+    float m_recentEnergy = 0.0f;
+    float m_noiseFloor = 0.0f;   // symbol energy of the noise
+    float m_signalLevel = 0.0f;  // symbol energy of the signal
+    bool m_present = false;
     Complex m_pending;                 // the symbol awaiting its decision
     float m_amplitude = 0.0f;          // of a symbol at the matched filter output
     float m_noisePower = 1.0f;

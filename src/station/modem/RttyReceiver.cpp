@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
-#include <vector>
 
 namespace {
 
@@ -15,63 +15,129 @@ constexpr double BasebandRate = 1000.0;
 constexpr double BaudRate = 45.45;
 constexpr double SamplesPerBit = BasebandRate / BaudRate;
 constexpr double HalfShift = 85.0;
+constexpr int DataDelay = 500;
+constexpr int TimingSearch = 8;               // samples either way a character may be moved               // samples either way a character may be moved
+constexpr qint64 Ring = 256;                // samples the data branch runs behind
 constexpr float LevelAlpha = 0.05f;
 constexpr float ContrastAlpha = 1.0f / 32.0f;
 constexpr float ContrastOn = 0.62f;
 constexpr float ContrastOff = 0.56f;
-constexpr float PlausibleContrast = 0.65f;
-constexpr float TurnAlpha = 0.1f;
-constexpr double AfcGain = 0.05;
-constexpr int TurnSamples = 8;
+// A tone counts as the one being received when it is this much stronger (power).
+constexpr float ToneDominance = 4.0f;
+constexpr double AfcGain = 0.15;
+constexpr float TurnAlpha = 0.3f;
+// The AFC acts on bits whose power stands this far above the noise floor.
+constexpr float AfcPowerRatio = 3.0f;
+constexpr int StrongBitsForAfc = 4;   // in a row
+constexpr int StrongBitsToDetect = 6;
+constexpr int WeakBitsToDrop = 8;
+constexpr float FloorAlpha = 1.0f / 8.0f;
+constexpr float FloorCreep = 1.0f / 2000.0f;
+constexpr int FloorWarmUpBits = 16;
+constexpr float FloorWarmUpAlpha = 1.0f / 4.0f;
+// The turns of one bit must agree this well (1: all alike) to be trusted.
+constexpr float TurnCoherence = 0.7f;
 constexpr float PowerAlpha = 1.0f / 64.0f;
+constexpr float NoiseAlphaIdle = 1.0f / 16.0f;
+constexpr float ToneLeak = 0.004f;
+// Characters held before the detector is sure must look this clean.
+constexpr float PlausibleContrast = 0.8f;
+constexpr float GoodContrast = 0.45f;
+// A bit holds a signal when its stronger tone stands this far above the noise of one
+// filter; a character needs all its bits so.
+constexpr float PresenceRatio = 2.0f;
+constexpr int PresentBitsNeeded = 6;
+constexpr float StartPresenceRatio = 4.0f;
+constexpr float StartDominance = 3.0f;
+constexpr float EvenLevels = 0.15f;   // weakest bit against strongest, amplitude
+constexpr int NoiseWarmUpBits = 16;
 // Bit-filter bandwidth against 3 kHz, and the measured calibration.
 constexpr double SnrOffset = -10.0 * 1.8190;
 
 } // namespace
 
-struct RttyReceiver::Dsp
+struct RttyReceiver::ToneFilters
 {
-    nco_crcf nco = nullptr;
     nco_crcf markNco = nullptr;
     nco_crcf spaceNco = nullptr;
-    firdecim_crcf decim = nullptr;
     firfilt_crcf markFilter = nullptr;
     firfilt_crcf spaceFilter = nullptr;
-    std::array<Complex, Decimation> stage{};
-    int stageCount = 0;
 
-    Dsp()
+    ToneFilters(double markHertz, int length)
     {
-        nco = nco_crcf_create(LIQUID_NCO);
         markNco = nco_crcf_create(LIQUID_NCO);
         spaceNco = nco_crcf_create(LIQUID_NCO);
-        std::vector<float> h(97);
-        liquid_firdes_kaiser(unsigned(h.size()), 200.0f / 8000.0f, 60.0f, 0.0f, h.data());
-        decim = firdecim_crcf_create(Decimation, h.data(), unsigned(h.size()));
-        // The bit filter: the average over one bit.
-        std::vector<float> bit(size_t(std::lround(SamplesPerBit)), float(1.0 / std::lround(SamplesPerBit)));
+        nco_crcf_set_frequency(markNco, float(2.0 * std::numbers::pi * markHertz / BasebandRate));
+        nco_crcf_set_frequency(spaceNco, float(-2.0 * std::numbers::pi * markHertz / BasebandRate));
+        std::vector<float> bit(size_t(length), 1.0f / float(length));
         markFilter = firfilt_crcf_create(bit.data(), unsigned(bit.size()));
         spaceFilter = firfilt_crcf_create(bit.data(), unsigned(bit.size()));
     }
 
-    ~Dsp()
+    ~ToneFilters()
     {
         firfilt_crcf_destroy(spaceFilter);
         firfilt_crcf_destroy(markFilter);
-        firdecim_crcf_destroy(decim);
         nco_crcf_destroy(spaceNco);
         nco_crcf_destroy(markNco);
+    }
+
+    void Reset()
+    {
+        firfilt_crcf_reset(markFilter);
+        firfilt_crcf_reset(spaceFilter);
+    }
+
+    void Run(Complex z, Complex* mark, Complex* space)
+    {
+        Complex markIn, spaceIn;
+        nco_crcf_mix_down(markNco, z, &markIn);
+        nco_crcf_step(markNco);
+        nco_crcf_mix_down(spaceNco, z, &spaceIn);
+        nco_crcf_step(spaceNco);
+        firfilt_crcf_push(markFilter, markIn);
+        firfilt_crcf_push(spaceFilter, spaceIn);
+        firfilt_crcf_execute(markFilter, mark);
+        firfilt_crcf_execute(spaceFilter, space);
+    }
+};
+
+struct RttyReceiver::Dsp
+{
+    nco_crcf nco = nullptr;
+    firdecim_crcf decim = nullptr;
+    std::array<Complex, Decimation> stage{};
+    int stageCount = 0;
+    ToneFilters detector;
+    ToneFilters data;
+
+    explicit Dsp(double markHertz)
+        // The detector's filters average half a bit: twice as wide, they still see a
+        // signal far off frequency, which the AFC has yet to bring in.
+        : detector(markHertz, int(std::lround(SamplesPerBit / 2)))
+        , data(markHertz, int(std::lround(SamplesPerBit)))
+    {
+        nco = nco_crcf_create(LIQUID_NCO);
+        std::vector<float> h(97);
+        liquid_firdes_kaiser(unsigned(h.size()), 200.0f / 8000.0f, 60.0f, 0.0f, h.data());
+        decim = firdecim_crcf_create(Decimation, h.data(), unsigned(h.size()));
+    }
+
+    ~Dsp()
+    {
+        firdecim_crcf_destroy(decim);
         nco_crcf_destroy(nco);
     }
 };
 
 RttyReceiver::RttyReceiver(bool upperSideband)
-    : m_dsp(std::make_unique<Dsp>())
+    : m_dsp(std::make_unique<Dsp>((upperSideband ? 1.0 : -1.0) * HalfShift))
     , m_upperSideband(upperSideband)
+    , m_delay(DataDelay)
+    , m_detectedHistory(DataDelay, false)
+    , m_markRing(size_t(Ring))
+    , m_spaceRing(size_t(Ring))
 {
-    const double mark = (upperSideband ? 1.0 : -1.0) * HalfShift;
-    nco_crcf_set_frequency(m_dsp->markNco, float(2.0 * std::numbers::pi * mark / BasebandRate));
-    nco_crcf_set_frequency(m_dsp->spaceNco, float(-2.0 * std::numbers::pi * mark / BasebandRate));
     SetCarrier(m_carrier);
     SetHoldTime(1.5);
 }
@@ -81,21 +147,33 @@ RttyReceiver::~RttyReceiver() = default;
 void RttyReceiver::Reset()
 {
     firdecim_crcf_reset(m_dsp->decim);
-    firfilt_crcf_reset(m_dsp->markFilter);
-    firfilt_crcf_reset(m_dsp->spaceFilter);
+    m_dsp->detector.Reset();
+    m_dsp->data.Reset();
     m_dsp->stageCount = 0;
-    m_markHistory.fill(Complex());
-    m_spaceHistory.fill(Complex());
+    std::fill(m_delay.begin(), m_delay.end(), Complex());
+    std::fill(m_detectedHistory.begin(), m_detectedHistory.end(), false);
+    m_dataDetected = false;
+    m_delayFill = 0;
     m_markLevel = 0.0f;
     m_spaceLevel = 0.0f;
     m_contrast = 0.5f;
     m_detected = false;
-    ClearHeld();
-    m_markTurn = Complex();
-    m_spaceTurn = Complex();
+    m_turn = Complex();
+    m_turnSamples = 0;
+    m_meanTurn = Complex();
+    m_noisePower = 0.0f;
+    m_noiseBits = 0;
+    m_detectorFloor = 0.0f;
+    m_bitPower = 0.0f;
+    m_bitPowerSamples = 0;
+    m_strongBits = 0;
+    m_weakBits = 0;
+    m_floorBits = 0;
+    m_contrastDetected = false;
     m_framing = Framing::Hunt;
     m_previousDecision = 1.0f;
     m_decoder.Reset();
+    ClearHeld();
 }
 
 void RttyReceiver::SetCarrier(double hertz)
@@ -137,6 +215,116 @@ void RttyReceiver::Process(const float* samples, int count)
     }
 }
 
+void RttyReceiver::ProcessBaseband(Complex z)
+{
+    const double step = 2.0 * std::numbers::pi * (m_carrier - m_anchor) / BasebandRate;
+    m_detectorPhase = std::remainder(m_detectorPhase + step, 2.0 * std::numbers::pi);
+    m_dataPhase = std::remainder(m_dataPhase + step, 2.0 * std::numbers::pi);
+
+    Complex mark, space;
+    m_dsp->detector.Run(z * Complex(float(std::cos(m_detectorPhase)), float(-std::sin(m_detectorPhase))), &mark, &space);
+    Detect(mark, space);
+
+    // The data branch counts a signal as detected from when the detector (ahead of
+    // it) saw one until the data itself has passed the moment the detector lost it.
+    m_dataDetected = m_detected || m_detectedHistory[size_t(m_delayPos)];
+    m_detectedHistory[size_t(m_delayPos)] = m_detected;
+    m_delay[m_delayPos] = z;
+    m_delayPos = (m_delayPos + 1) % DataDelay;
+    const Complex delayed = m_delay[m_delayPos];
+    if (m_delayFill < DataDelay) {
+        ++m_delayFill;   // the delay line still holds its initial silence
+        m_sampleIndex += 1.0;
+        return;
+    }
+    m_dsp->data.Run(delayed * Complex(float(std::cos(m_dataPhase)), float(-std::sin(m_dataPhase))), &mark, &space);
+    Frame(std::abs(mark), std::abs(space));
+    m_sampleIndex += 1.0;
+}
+
+void RttyReceiver::Detect(Complex mark, Complex space)
+{
+    const float m2 = std::norm(mark);
+    const float s2 = std::norm(space);
+    // The tone being received turns at the frequency error in its bit filter.
+    if (m2 > ToneDominance * s2) {
+        m_turn += mark * std::conj(m_previousMark) / (std::abs(mark) * std::abs(m_previousMark) + 1e-20f);
+        ++m_turnSamples;
+    } else if (s2 > ToneDominance * m2) {
+        m_turn += space * std::conj(m_previousSpace) / (std::abs(space) * std::abs(m_previousSpace) + 1e-20f);
+        ++m_turnSamples;
+    }
+    m_previousMark = mark;
+    m_previousSpace = space;
+    m_bitPower += m2 + s2;
+    if (m2 + s2 > 0.0f)
+        m_bitContrast += std::abs(m2 - s2) / (m2 + s2);
+    ++m_bitPowerSamples;
+
+    if (m_sampleIndex < m_nextLook)
+        return;
+    // Once a bit, free-running.
+    m_nextLook = m_sampleIndex + SamplesPerBit;
+    m_contrast += ContrastAlpha * (m_bitContrast / float(std::max(1, m_bitPowerSamples)) - m_contrast);
+    m_bitContrast = 0.0f;
+    // Whether anything stands above the noise floor of the detector's filters; the
+    // floor learns quickly from noise and only creeps under a signal.
+    const float power = m_bitPower / float(std::max(1, m_bitPowerSamples));
+    m_bitPower = 0.0f;
+    m_bitPowerSamples = 0;
+    const bool warmingUp = m_floorBits < FloorWarmUpBits;
+    if (warmingUp) {
+        ++m_floorBits;
+        m_detectorFloor += FloorWarmUpAlpha * (power - m_detectorFloor);
+        m_strongBits = 0;
+    } else {
+        m_strongBits = power > AfcPowerRatio * m_detectorFloor ? m_strongBits + 1 : 0;
+        m_detectorFloor += (power < 2.0f * m_detectorFloor ? FloorAlpha : FloorCreep) * (power - m_detectorFloor);
+    }
+    m_weakBits = m_strongBits > 0 ? 0 : m_weakBits + 1;
+    const bool aboveFloor = m_strongBits >= StrongBitsForAfc;
+
+    // A signal is there when the tones stand apart, or when power stands well above
+    // the floor for several bits in a row (quicker at low S/N and far off frequency).
+    if (!m_contrastDetected && m_contrast > ContrastOn)
+        m_contrastDetected = true;
+    else if (m_contrastDetected && m_contrast < ContrastOff)
+        m_contrastDetected = false;
+    m_detected = m_contrastDetected || m_strongBits >= StrongBitsToDetect
+                 || (m_detected && m_weakBits < WeakBitsToDrop);
+
+    const Complex turn = m_turnSamples > 0 ? m_turn / float(m_turnSamples) : Complex();
+    const int samples = m_turnSamples;
+    m_turn = Complex();
+    m_turnSamples = 0;
+    if (!m_detected || !m_afc || !aboveFloor || samples < int(SamplesPerBit) / 2 || std::abs(turn) < TurnCoherence)
+        return;
+    m_meanTurn += TurnAlpha * (turn - m_meanTurn);
+    const double error = std::arg(m_meanTurn) * BasebandRate / (2.0 * std::numbers::pi);
+    MoveCarrier(AfcGain * error);
+}
+
+void RttyReceiver::MoveCarrier(double deltaHertz)
+{
+    const double limit = 0.5 * m_afcWidth;
+    const double target = std::clamp(m_carrier + deltaHertz, m_anchor - limit, m_anchor + limit);
+    // The mean turn measured so far includes the part just corrected.
+    const double angle = -2.0 * std::numbers::pi * (target - m_carrier) / BasebandRate;
+    m_meanTurn *= Complex(float(std::cos(angle)), float(std::sin(angle)));
+    m_carrier = target;
+}
+
+float RttyReceiver::NoiseOf(float markPower, float spacePower)
+{
+    // With a tone on, the other filter holds noise alone (and a little of the tone:
+    // the bit filter's response 170 Hz away); with none, both hold noise.
+    const float low = std::min(markPower, spacePower);
+    const float high = std::max(markPower, spacePower);
+    if (high > ToneDominance * low)
+        return std::max(0.0f, low - ToneLeak * high);
+    return 0.5f * (low + high);
+}
+
 float RttyReceiver::Decision(float mark, float space) const
 {
     if (!m_atc)
@@ -146,63 +334,69 @@ float RttyReceiver::Decision(float mark, float space) const
     return (mark - 0.5f * m_markLevel) - (space - 0.5f * m_spaceLevel);
 }
 
-void RttyReceiver::ProcessBaseband(Complex z)
+void RttyReceiver::Frame(float mark, float space)
 {
-    Dsp& dsp = *m_dsp;
-    Complex markIn, spaceIn;
-    nco_crcf_mix_down(dsp.markNco, z, &markIn);
-    nco_crcf_step(dsp.markNco);
-    nco_crcf_mix_down(dsp.spaceNco, z, &spaceIn);
-    nco_crcf_step(dsp.spaceNco);
-    firfilt_crcf_push(dsp.markFilter, markIn);
-    firfilt_crcf_push(dsp.spaceFilter, spaceIn);
-    Complex markOut, spaceOut;
-    firfilt_crcf_execute(dsp.markFilter, &markOut);
-    firfilt_crcf_execute(dsp.spaceFilter, &spaceOut);
-    m_markHistory[m_historyPos] = markOut;
-    m_spaceHistory[m_historyPos] = spaceOut;
-    m_historyPos = (m_historyPos + 1) % History;
-
-    const float mark = std::abs(markOut);
-    const float space = std::abs(spaceOut);
-    const float decision = Decision(mark, space);
-
-    // The detector looks once a bit, whatever the framing.
-    if (m_sampleIndex >= m_nextLook) {
-        m_nextLook = m_sampleIndex + SamplesPerBit;
-        const float m2 = mark * mark;
-        const float s2 = space * space;
-        if (m2 + s2 > 0.0f)
-            m_contrast += ContrastAlpha * (std::abs(m2 - s2) / (m2 + s2) - m_contrast);
-        if (!m_detected && m_contrast > ContrastOn) {
-            m_detected = true;
-            ReleaseHeld(m_sampleIndex / BasebandRate);
-        } else if (m_detected && m_contrast < ContrastOff)
-            m_detected = false;
-        m_signalPower += PowerAlpha * (std::abs(m2 - s2) - m_signalPower);
-        m_noisePower += PowerAlpha * (std::min(m2, s2) - m_noisePower);
+    const qint64 now = qint64(m_sampleIndex);
+    m_markRing[size_t(now % Ring)] = mark;
+    m_spaceRing[size_t(now % Ring)] = space;
+    // Until the noise is known, learn it once a bit from the weaker tone, framed or not.
+    if (m_noiseBits < NoiseWarmUpBits && m_sampleIndex >= m_nextNoiseLook) {
+        m_nextNoiseLook = m_sampleIndex + SamplesPerBit;
+        const float noise = NoiseOf(mark * mark, space * space);
+        ++m_noiseBits;
+        m_noisePower += (1.0f / float(m_noiseBits)) * (noise - m_noisePower);
     }
-
+    const float decision = Decision(mark, space);
     switch (m_framing) {
     case Framing::Hunt:
         if (m_previousDecision > 0.0f && decision <= 0.0f) {
             // The edge shows when the bit filter holds half the start bit; the start
             // bit fills it half a bit later.
             m_framing = Framing::Receive;
-            m_nextBitAt = m_sampleIndex + 0.5 * SamplesPerBit;
-            m_bitNumber = 0;
-            m_code = 0;
+            m_startCentre = m_sampleIndex + 0.5 * SamplesPerBit;
+            m_startChecked = false;
         }
         break;
     case Framing::Receive:
-        if (m_sampleIndex >= m_nextBitAt) {
-            m_nextBitAt += SamplesPerBit;
-            SampleBit(mark, space);
+        if (!m_startChecked && m_sampleIndex >= m_startCentre) {
+            m_startChecked = true;
+            if (decision > 0.0f)
+                m_framing = Framing::Hunt;   // a noise spike, not a start bit
+        } else if (m_startChecked && m_sampleIndex >= m_startCentre + 6.0 * SamplesPerBit + TimingSearch) {
+            ReadCharacter();
+            m_framing = Framing::Hunt;
         }
         break;
     }
     m_previousDecision = decision;
-    m_sampleIndex += 1.0;
+}
+
+void RttyReceiver::ReadCharacter()
+{
+    // One edge places a character only roughly at low S/N; all seven bits of it place
+    // it better: take the shift that makes the bits most decided.
+    auto at = [this](double position, const std::vector<float>& ring) {
+        return ring[size_t(qint64(std::lround(position)) % Ring)];
+    };
+    int bestShift = 0;
+    float bestScore = -1.0f;
+    for (int shift = -TimingSearch; shift <= TimingSearch; ++shift) {
+        float score = 0.0f;
+        for (int bit = 0; bit < 7; ++bit) {
+            const double position = m_startCentre + bit * SamplesPerBit + shift;
+            score += std::abs(Decision(at(position, m_markRing), at(position, m_spaceRing)));
+        }
+        if (score > bestScore) {
+            bestScore = score;
+            bestShift = shift;
+        }
+    }
+    m_bitNumber = 0;
+    m_code = 0;
+    for (int bit = 0; bit < 7 && m_bitNumber == bit; ++bit) {
+        const double position = m_startCentre + bit * SamplesPerBit + bestShift;
+        SampleBit(at(position, m_markRing), at(position, m_spaceRing));
+    }
 }
 
 void RttyReceiver::SampleBit(float mark, float space)
@@ -210,67 +404,55 @@ void RttyReceiver::SampleBit(float mark, float space)
     const bool isMark = Decision(mark, space) > 0.0f;
     const float m2 = mark * mark;
     const float s2 = space * space;
-    if (m_bitNumber == 0)
+    if (m_bitNumber == 0) {
         m_characterContrast = 0.0f;
+        m_presentBits = 0;
+        m_weakestBit = std::numeric_limits<float>::max();
+        m_strongestBit = 0.0f;
+    }
+    m_weakestBit = std::min(m_weakestBit, std::max(mark, space));
+    m_strongestBit = std::max(m_strongestBit, std::max(mark, space));
+    const bool bitPresent = std::max(m2, s2) > PresenceRatio * m_noisePower;
+    if (bitPresent)
+        ++m_presentBits;
+    if (m_bitNumber == 0)
+        m_startPresent = s2 > StartPresenceRatio * m_noisePower && s2 > StartDominance * m2;   // not noise
+    // After a change of tone the bit filter still holds some of the previous bit, so
+    // under a signal only bits that repeat the tone before them measure the noise.
+    const float noise = NoiseOf(m2, s2);
+    if (m_noiseBits >= NoiseWarmUpBits && (!m_dataDetected || isMark == m_previousBitMark))
+        m_noisePower += (m_dataDetected ? PowerAlpha : NoiseAlphaIdle) * (noise - m_noisePower);
+    m_previousBitMark = isMark;
+    if (m_dataDetected)
+        m_signalPower += PowerAlpha * (std::abs(m2 - s2) - m_signalPower);
     if (m2 + s2 > 0.0f)
         m_characterContrast += std::abs(m2 - s2) / (m2 + s2) / 7.0f;
-    if (m_bitNumber == 0) {
-        if (isMark) {
-            m_framing = Framing::Hunt;   // a noise spike, not a start bit
-            return;
-        }
-    } else if (m_bitNumber <= 5) {
-        if (isMark)
-            m_code |= quint8(1u << (m_bitNumber - 1));
-    } else {
-        m_framing = Framing::Hunt;
-        if (isMark) {
-            const int c = m_decoder.Decode(m_code);
-            if (c >= 0)
-                Deliver(quint8(c), m_detected, m_characterContrast > PlausibleContrast, m_sampleIndex / BasebandRate);
-        }
-    }
-    MeasureBit(isMark, mark, space);
-    ++m_bitNumber;
-}
-
-void RttyReceiver::MeasureBit(bool isMark, float mark, float space)
-{
     if (isMark)
         m_markLevel += LevelAlpha * (mark - m_markLevel);
     else
         m_spaceLevel += LevelAlpha * (space - m_spaceLevel);
 
-    if (!m_detected || !m_afc)
-        return;
-    // The tone being received turns at the frequency error in its bit filter.
-    const std::array<Complex, History>& history = isMark ? m_markHistory : m_spaceHistory;
-    Complex turn;
-    for (int k = 1; k <= TurnSamples; ++k) {
-        const Complex now = history[(m_historyPos - k + History) % History];
-        const Complex before = history[(m_historyPos - k - 1 + History) % History];
-        turn += now * std::conj(before);
+    if (m_bitNumber == 0) {
+        if (isMark)
+            return;   // no start bit after all
+    } else if (m_bitNumber <= 5) {
+        if (isMark)
+            m_code |= quint8(1u << (m_bitNumber - 1));
+    } else {
+        if (isMark) {
+            const int c = m_decoder.Decode(m_code);
+            // The bits of one character come at one level: one that is half noise and
+            // half the start of a signal does not.
+            const bool even = m_weakestBit >= EvenLevels * m_strongestBit;
+            const bool present = m_noiseBits >= NoiseWarmUpBits && m_startPresent && even
+                                 && m_presentBits >= PresentBitsNeeded;
+            const double now = m_sampleIndex / BasebandRate;
+            if (m_dataDetected)
+                ReleaseHeld(now);
+            if (c >= 0)
+                Deliver(quint8(c), m_dataDetected && present && m_characterContrast > GoodContrast,
+                        present && m_characterContrast > PlausibleContrast, now);
+        }
     }
-    Complex& mean = isMark ? m_markTurn : m_spaceTurn;
-    mean += TurnAlpha * (turn / (std::abs(turn) + 1e-20f) - mean);
-    const Complex both = m_markTurn + m_spaceTurn;
-    if (std::abs(both) < 0.5f)
-        return;
-    const double error = std::arg(both) * BasebandRate / (2.0 * std::numbers::pi);
-    MoveCarrier(AfcGain * error);
-}
-
-void RttyReceiver::MoveCarrier(double deltaHertz)
-{
-    const double limit = 0.5 * m_afcWidth;
-    const double target = std::clamp(m_carrier + deltaHertz, m_anchor - limit, m_anchor + limit);
-    if (target == m_carrier)
-        return;
-    // The mean turns measured so far include the part just corrected.
-    const double angle = -2.0 * std::numbers::pi * (target - m_carrier) / BasebandRate;
-    const Complex correction(float(std::cos(angle)), float(std::sin(angle)));
-    m_markTurn *= correction;
-    m_spaceTurn *= correction;
-    m_carrier = target;
-    nco_crcf_set_frequency(m_dsp->nco, float(2.0 * std::numbers::pi * m_carrier / InputRate));
+    ++m_bitNumber;
 }

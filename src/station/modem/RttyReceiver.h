@@ -6,15 +6,20 @@
 #include <array>
 #include <complex>
 #include <memory>
+#include <vector>
 
 // RTTY receiver, 45.45 baud, 170 Hz shift. The audio is mixed to baseband at the
-// centre between the tones and decimated to 1000 Hz; each tone then has its own
-// filter matched to one bit (a bit-long average after moving the tone to zero), whose
-// magnitudes are compared. Automatic threshold correction (ATC) tracks the level of
-// each tone apart, so a faded tone still decides right. Characters are framed from
-// the mark-to-space edge of the start bit; the start bit must be space and the stop
-// bit mark, or the character is dropped. The AFC measures the turn of the filter
-// output of the tone being received.
+// carrier last set (the centre between the tones) and decimated to 1000 Hz. Each tone
+// has a filter matched to one bit (a bit-long average after moving the tone to zero).
+// Two branches use them:
+//  - detector and AFC, on the newest samples: the contrast between the tones tells a
+//    signal from noise, and the turn of the filter output of whichever tone is on
+//    measures the frequency error; the AFC's correction is a turn of the baseband;
+//  - data, half a second behind, with the AFC's correction already applied: automatic
+//    threshold correction (ATC) compares each tone with half its own level, so a faded
+//    tone still decides right; characters are framed from the mark-to-space edge of
+//    the start bit, and the start bit must be space and the stop bit mark or the
+//    character is dropped.
 class RttyReceiver : public ModemReceiver
 {
 public:
@@ -34,45 +39,73 @@ public:
 
 private:
     struct Dsp;
+    struct ToneFilters;
     using Complex = std::complex<float>;
 
     void ProcessBaseband(Complex z);
+    void Detect(Complex mark, Complex space);
     float Decision(float mark, float space) const;
+    static float NoiseOf(float markPower, float spacePower);
+    void Frame(float mark, float space);
+    void ReadCharacter();
     void SampleBit(float mark, float space);
-    void MeasureBit(bool isMark, float mark, float space);
     void MoveCarrier(double deltaHertz);
 
     std::unique_ptr<Dsp> m_dsp;
     const bool m_upperSideband;
     double m_carrier = 1500.0;
-    double m_anchor = 1500.0;
+    double m_anchor = 1500.0;   // where the mixer is; the AFC turns the baseband from there
     bool m_afc = true;
     double m_afcWidth = 100.0;
     bool m_atc = true;
+    double m_detectorPhase = 0.0;
+    double m_dataPhase = 0.0;
+    std::vector<Complex> m_delay;
+    int m_delayPos = 0;
+    int m_delayFill = 0;
+    std::vector<bool> m_detectedHistory;   // the detector's verdicts over the delay
+    bool m_dataDetected = false;
+    double m_sampleIndex = 0.0;
 
-    // Tone filter outputs of the last samples, for the AFC.
-    static constexpr int History = 32;
-    std::array<Complex, History> m_markHistory{};
-    std::array<Complex, History> m_spaceHistory{};
-    int m_historyPos = 0;
+    // Detector and AFC.
+    float m_contrast = 0.5f;    // mean |M - S| / (M + S) once a bit: 0.5 on noise
+    bool m_detected = false;
+    double m_nextLook = 0.0;
+    Complex m_previousMark;
+    Complex m_previousSpace;
+    Complex m_turn;             // turn of the tone being received, summed over a bit
+    int m_turnSamples = 0;
+    Complex m_meanTurn;         // per sample, over the last bits
+    float m_bitPower = 0.0f;    // both detector filters, summed over the current bit
+    float m_bitContrast = 0.0f;
+    int m_bitPowerSamples = 0;
+    float m_detectorFloor = 0.0f;
+    int m_strongBits = 0;       // bits in a row above the floor
+    int m_weakBits = 0;         // bits in a row not above it
+    int m_floorBits = 0;        // bits the floor has learned from
+    bool m_contrastDetected = false;
 
-    // Levels for ATC and the detector.
+    // Data: levels for ATC, noise and signal for the read-out and the squelch.
     float m_markLevel = 0.0f;
     float m_spaceLevel = 0.0f;
-    float m_contrast = 0.5f;    // mean |M - S| / (M + S) at bit centres: 0.5 on noise
-    float m_characterContrast = 0.0f;
     float m_signalPower = 0.0f;
-    float m_noisePower = 1e-9f;
-    bool m_detected = false;
-    double m_nextLook = 0.0;    // free-running bit clock for the detector
-    Complex m_markTurn;         // mean turn of each tone per sample, for the AFC
-    Complex m_spaceTurn;
+    float m_noisePower = 0.0f;
+    int m_noiseBits = 0;        // bits the noise estimate has learned from
+    double m_nextNoiseLook = 0.0;
+    float m_characterContrast = 0.0f;
+    int m_presentBits = 0;
+    float m_weakestBit = 0.0f;     // of the received tone, within the character
+    float m_strongestBit = 0.0f;
+    bool m_previousBitMark = true;
+    bool m_startPresent = false;
 
     // Framing.
     enum class Framing { Hunt, Receive };
     Framing m_framing = Framing::Hunt;
-    double m_sampleIndex = 0.0;
-    double m_nextBitAt = 0.0;
+    double m_startCentre = 0.0;   // where the start bit fills the bit filter
+    bool m_startChecked = false;
+    std::vector<float> m_markRing;  // bit filter magnitudes of the last samples
+    std::vector<float> m_spaceRing;
     int m_bitNumber = 0;
     quint8 m_code = 0;
     float m_previousDecision = 1.0f;

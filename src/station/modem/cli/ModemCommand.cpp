@@ -178,8 +178,8 @@ int Receive(CliContext& context, const Options& options)
     constexpr int Block = 4096;
     for (size_t done = 0; done < wav.samples.size(); done += Block)
         modem.ProcessInput(wav.samples.data() + done, int(std::min<size_t>(Block, wav.samples.size() - done)));
-    // Push the last symbols through the filters.
-    const std::vector<float> silence(size_t(wav.sampleRate / 2), 0.0f);
+    // Push the last symbols through the filters and the receivers' delay lines.
+    const std::vector<float> silence(size_t(wav.sampleRate) * 2, 0.0f);
     modem.ProcessInput(silence.data(), int(silence.size()));
     context.out << Printable(decoded);
     return CliOk;

@@ -1,0 +1,154 @@
+// Text -> audio -> text through the modem, over modes, carrier offsets, sidebands and
+// sound-card rates, with noise.
+#include "ModemTestSupport.h"
+
+#include <QTest>
+
+using namespace ModemTestSupport;
+
+class TestModemRoundTrip : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void afcPullIn_data();
+    void afcPullIn();
+    void afcStaysPutOnNoise_data();
+    void afcStaysPutOnNoise();
+    void signalToNoiseReadOut_data();
+    void signalToNoiseReadOut();
+    void wrongSidebandCopiesNothingUseful();
+};
+
+namespace {
+const QByteArray ContestText = "CQ TEST EA4ZZZ EA4ZZZ 599 001 M TU 73 QRZ? EA3XYZ/P 5NN 123";
+}
+
+void TestModemRoundTrip::roundTrip_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<double>("carrier");
+    QTest::addColumn<double>("offset");   // receive carrier minus transmit carrier, Hz
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<double>("snr");
+    QTest::addColumn<QByteArray>("text");
+
+    const QByteArray allPrintable = [] {
+        QByteArray bytes;
+        for (int c = 32; c < 127; ++c)
+            bytes += char(c);
+        return bytes;
+    }();
+    const int psk = SoundCardModem::ModePsk;
+    const int usb = SoundCardModem::ModeRttyUsb;
+    const int lsb = SoundCardModem::ModeRttyLsb;
+    QTest::newRow("psk31 on frequency") << psk << 1000.0 << 0.0 << 8000 << 0.0 << ContestText;
+    QTest::newRow("psk31 7 Hz low") << psk << 1000.0 << 7.0 << 8000 << 0.0 << ContestText;
+    QTest::newRow("psk31 13 Hz high") << psk << 1500.0 << -13.0 << 8000 << 0.0 << ContestText;
+    QTest::newRow("psk31 11025 Hz") << psk << 800.0 << 5.0 << 11025 << 0.0 << ContestText;
+    QTest::newRow("psk31 48000 Hz") << psk << 2200.0 << -4.0 << 48000 << 0.0 << ContestText;
+    QTest::newRow("psk31 44100 Hz every ASCII") << psk << 1000.0 << 0.0 << 44100 << 5.0 << allPrintable;
+    QTest::newRow("psk31 upper bytes") << psk << 1000.0 << 0.0 << 8000 << 10.0 << QByteArray("\xF1\xD1\xE1\x80\xFF\x01 \xE9");
+    QTest::newRow("rtty usb on frequency") << usb << 1500.0 << 0.0 << 8000 << 0.0 << ContestText;
+    QTest::newRow("rtty usb 30 Hz") << usb << 1500.0 << 30.0 << 8000 << 0.0 << ContestText;
+    QTest::newRow("rtty lsb on frequency") << lsb << 2125.0 << 0.0 << 8000 << 0.0 << ContestText;
+    QTest::newRow("rtty lsb -30 Hz 48000 Hz") << lsb << 1000.0 << -30.0 << 48000 << 0.0 << ContestText;
+    QTest::newRow("rtty usb 22050 Hz") << usb << 1500.0 << 10.0 << 22050 << 0.0 << ContestText;
+    QTest::newRow("rtty figures and blanks") << usb << 1500.0 << 0.0 << 8000 << 5.0
+                                             << QByteArray("1 2 3 A1B2 -?:() ./ 5NN 73\r\nQSL 599");
+}
+
+void TestModemRoundTrip::roundTrip()
+{
+    QFETCH(int, mode);
+    QFETCH(double, carrier);
+    QFETCH(double, offset);
+    QFETCH(int, rate);
+    QFETCH(double, snr);
+    QFETCH(QByteArray, text);
+
+    const Transmission sent = Transmit(mode, carrier, text, rate);
+    const std::vector<float> noisy = AddNoise(sent.audio, snr, rate, 11);
+    const Reception received = Receive(mode, carrier + offset, noisy, rate);
+    QCOMPARE(received.text, text);
+}
+
+void TestModemRoundTrip::afcPullIn_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<double>("offset");
+    QTest::addColumn<double>("tolerance");   // Hz
+    QTest::newRow("psk31 +15 Hz") << int(SoundCardModem::ModePsk) << 15.0 << 0.5;
+    QTest::newRow("psk31 -15 Hz") << int(SoundCardModem::ModePsk) << -15.0 << 0.5;
+    QTest::newRow("rtty +30 Hz") << int(SoundCardModem::ModeRttyUsb) << 30.0 << 4.0;
+    QTest::newRow("rtty lsb -30 Hz") << int(SoundCardModem::ModeRttyLsb) << -30.0 << 4.0;
+}
+
+void TestModemRoundTrip::afcPullIn()
+{
+    QFETCH(int, mode);
+    QFETCH(double, offset);
+    QFETCH(double, tolerance);
+    const Transmission sent = Transmit(mode, 1500.0, ContestText);
+    const std::vector<float> noisy = AddNoise(sent.audio, -3.0, 8000, 5);
+
+    const Reception withAfc = Receive(mode, 1500.0 + offset, noisy);
+    QVERIFY2(std::abs(withAfc.finalCarrier - 1500.0) <= tolerance, qPrintable(QString::number(withAfc.finalCarrier)));
+    QVERIFY(withAfc.text.contains("EA4ZZZ EA4ZZZ 599 001"));
+
+    const Reception withoutAfc = Receive(mode, 1500.0 + offset, noisy, 8000, false);
+    QCOMPARE(withoutAfc.finalCarrier, 1500.0 + offset);
+}
+
+void TestModemRoundTrip::afcStaysPutOnNoise_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("psk31") << int(SoundCardModem::ModePsk);
+    QTest::newRow("rtty") << int(SoundCardModem::ModeRttyUsb);
+}
+
+void TestModemRoundTrip::afcStaysPutOnNoise()
+{
+    // A minute of noise alone: the AFC must not wander and nothing must print.
+    QFETCH(int, mode);
+    std::mt19937 random(3);
+    std::normal_distribution<float> gauss(0.0f, 0.1f);
+    std::vector<float> noise(60 * 8000);
+    for (float& x : noise)
+        x = gauss(random);
+    const Reception received = Receive(mode, 1200.0, noise);
+    QCOMPARE(received.finalCarrier, 1200.0);
+    QVERIFY2(received.text.size() <= 2, received.text.constData());
+}
+
+void TestModemRoundTrip::signalToNoiseReadOut_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<double>("snr");
+    QTest::newRow("psk31 -8 dB") << int(SoundCardModem::ModePsk) << -8.0;
+    QTest::newRow("psk31 +2 dB") << int(SoundCardModem::ModePsk) << 2.0;
+    QTest::newRow("rtty -3 dB") << int(SoundCardModem::ModeRttyUsb) << -3.0;
+    QTest::newRow("rtty -8 dB") << int(SoundCardModem::ModeRttyUsb) << -8.0;
+}
+
+void TestModemRoundTrip::signalToNoiseReadOut()
+{
+    QFETCH(int, mode);
+    QFETCH(double, snr);
+    const Transmission sent = Transmit(mode, 1000.0, ContestText + ContestText);
+    const Reception received = Receive(mode, 1000.0, AddNoise(sent.audio, snr, 8000, 9));
+    QVERIFY2(std::abs(received.signalToNoise - snr) <= 3.0, qPrintable(QString::number(received.signalToNoise)));
+}
+
+void TestModemRoundTrip::wrongSidebandCopiesNothingUseful()
+{
+    // Mark and space swap places: the text must not come through.
+    const Transmission sent = Transmit(SoundCardModem::ModeRttyUsb, 1500.0, ContestText);
+    const Reception received = Receive(SoundCardModem::ModeRttyLsb, 1500.0, sent.audio);
+    QVERIFY(!received.text.contains("EA4ZZZ"));
+}
+
+QTEST_APPLESS_MAIN(TestModemRoundTrip)
+#include "tst_modem_roundtrip.moc"
