@@ -15,13 +15,17 @@ ExportContest ExportContest::FromSession(const ContestSession& session, const QS
     contest.log = &session.Log().Grid();
     contest.statistics = &session.Log().Statistics();
     contest.usesLocator = session.UsesLocator();
-    const PersonalSettings& settings = session.Settings();
+    // The header's settings lines are what the window keeps up to date while a contest is
+    // open (personal data stay editable); they equal the opened file's otherwise.
+    const ContestFileData& header = session.Header();
+    const PersonalSettings settings = header.settingsLines.size() >= PersonalSettings::LineCount
+        ? PersonalSettings::FromLines(header.settingsLines, QString())
+        : session.Settings();
     contest.callsign = settings.callsign;
     contest.name = settings.name;
     contest.address = settings.address;
     contest.postalCodeAndTown = settings.postalCodeAndTown;
     contest.provinceAndCountry = settings.provinceAndCountry;
-    const ContestFileData& header = session.Header();
     contest.category = header.category;
     contest.stationField = header.station;
     contest.operators = header.operators;

@@ -30,7 +30,8 @@ struct ExportContest
 
     QString programFolder;      // with trailing "/"; where save dialogs start
 
-    // The open contest of a session (its log grid, statistics, header and settings).
+    // The open contest of a session: its log grid, statistics and header, the personal data
+    // from the header's settings lines. Call the session's RefreshHeader first in the window.
     static ExportContest FromSession(const ContestSession& session, const QString& programFolder);
 
     // Position of the category in the rules module's GetCategories list (the selector's
