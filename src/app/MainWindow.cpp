@@ -17,6 +17,7 @@
 #include "export/ExportBox.h"
 #include "log/ContestGroup.h"
 #include "log/ContestSession.h"
+#include "log/CurrentStateBox.h"
 #include "log/QsoEntryBox.h"
 #include "log/RateHistory.h"
 #include "log/CountryInformation.h"
@@ -154,7 +155,11 @@ void MainWindow::ConnectPages()
     connect(m_qso, &QsoPage::SpeedUpRequested, this, [this] { ChangeCwSpeed(+1); });
     connect(m_qso, &QsoPage::SpeedDownRequested, this, [this] { ChangeCwSpeed(-1); });
     connect(m_qso, &QsoPage::BandShown, this, [this](const QString& band) { m_status->SetText(StatusPanels::Band, band); });
-    connect(m_qso, &QsoPage::ModeShown, this, [this](const QString& mode) { m_status->SetText(StatusPanels::Mode, mode); });
+    connect(m_qso, &QsoPage::ModeShown, this, &MainWindow::OnModeShown);
+    connect(m_config->Keyer()->CwSpeed(), &QSpinBox::valueChanged, this, [this] {
+        if (m_qso->State()->Mode() == u"CW")
+            OnModeShown(QStringLiteral("CW"));
+    });
     connect(m_timer, &QTimer::timeout, this, &MainWindow::Tick);
     connect(m_config, &ConfigPage::CallsignChanged, this, &MainWindow::OnCallsignChanged);
     connect(m_config, &ConfigPage::SaveRequested, this, &MainWindow::SaveSettings);
@@ -352,6 +357,24 @@ void MainWindow::Tick()
 {
     m_qso->Tick();
     m_status->SetText(StatusPanels::Clock, UtcClockText(m_context.clock->NowUtc()));
+}
+
+void MainWindow::OnModeShown(const QString& mode)
+{
+    m_status->SetText(StatusPanels::Mode, mode);
+    KeyerSettingsBox* keyer = m_config->Keyer();
+    if (mode == u"CW") {
+        m_status->SetText(StatusPanels::Port, keyer->KeyerPort()->currentText());
+        m_status->SetText(StatusPanels::Speed, QString::number(keyer->CwSpeed()->value()) + QStringLiteral(" wpm"));
+    } else if (mode == u"RTTY" || mode == u"PSK") {
+        m_modem->SetMode(mode == u"PSK" ? SoundCardModem::ModePsk
+                                        : SoundCardModem::ModeRttyLsb + keyer->Sideband()->currentIndex());
+        m_status->SetText(StatusPanels::Port, keyer->PttPort()->currentText());
+        m_status->SetText(StatusPanels::Speed, QString::number(m_modem->Speed(), 'f', 2) + QStringLiteral(" bps"));
+    } else {
+        m_status->SetText(StatusPanels::Port, QString());
+        m_status->SetText(StatusPanels::Speed, QString());
+    }
 }
 
 void MainWindow::ChangeCwSpeed(int step)

@@ -84,6 +84,7 @@ private:
     void OnCallsignChanged(const QString& callsign);
     void OnMasterSelected(const QString& fileName);
     void ChangeCwSpeed(int step);
+    void OnModeShown(const QString& mode);
     void OnRestoreRequested();
     void OnManualRequested();
     bool IsContestOpen() const;

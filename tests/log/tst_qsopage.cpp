@@ -93,6 +93,11 @@ void TestQsoPage::CreateLogModifyDeleteCloseReopen()
     QCOMPARE(qso->State()->Band(), u"10m"_qs);
     QCOMPARE(f.window->Status()->Text(StatusPanels::Band), u"10m"_qs);
     QCOMPARE(entry->SentField()->text(), u"14"_qs);
+    QCOMPARE(f.window->Status()->Text(StatusPanels::Mode), u"CW"_qs);
+    QCOMPARE(f.window->Status()->Text(StatusPanels::Speed), u"14 wpm"_qs);
+    QTest::keyClick(entry->CallField(), Qt::Key_F10);
+    QCOMPARE(f.window->Status()->Text(StatusPanels::Speed), u"16 wpm"_qs);
+    QTest::keyClick(entry->CallField(), Qt::Key_F9);
 
     TypeQso(entry, u"k1abc"_qs, u"5"_qs);
     f.clock.AdvanceSeconds(60);
