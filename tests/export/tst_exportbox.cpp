@@ -50,6 +50,7 @@ private slots:
     void UnwritableFileIsReported();
     void MailAttachesAndRemovesTheFiles();
     void MailRefusesWithoutAnAddress();
+    void MailGoesThroughXdgEmail();
 
 private:
     std::unique_ptr<ExportFixture> m_fixture;
@@ -204,6 +205,41 @@ void TestExportBox::MailRefusesWithoutAnAddress()
     m_box->SendLogByMail();
     QCOMPARE(m_dialogs.messages, QStringList{u"No hay ninguna dirección de correo para este concurso/expedición"_s});
     QVERIFY(m_mail->sent.isEmpty());
+    QCOMPARE(Files(m_temp.path()), QStringList());
+}
+
+// The button as shipped: xdg-email (a recording stand-in first on the PATH) gets the
+// subject, one --attach per file and the address, and the files are gone afterwards.
+void TestExportBox::MailGoesThroughXdgEmail()
+{
+    QTemporaryDir bin;
+    const QString record = bin.filePath(u"record.txt"_s);
+    QFile standIn(bin.filePath(u"xdg-email"_s));
+    QVERIFY(standIn.open(QIODevice::WriteOnly));
+    standIn.write("#!/bin/sh\nfor a in \"$@\"; do\n  printf '%s\\n' \"$a\" >> '" + record.toUtf8()
+                  + "'\n  [ -f \"$a\" ] && echo '(existe)' >> '" + record.toUtf8() + "'\ndone\nexit 0\n");
+    standIn.close();
+    QVERIFY(standIn.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", bin.path().toUtf8() + ':' + oldPath);
+
+    m_fixture->rules.locator = true;
+    m_fixture->Add(u"144"_s, u"CW"_s, u"2026-07-04"_s, u"1400"_s, u"EA1AAA"_s, u"001"_s, u"IN80DO"_s, u"001"_s,
+                   u"IN73DM"_s);
+    ExportBox box(m_dialogs, [this]() -> std::optional<ExportContest> { return m_fixture->Contest(); });
+    box.SetTemporaryFolder(m_temp.path());
+    box.SendLogByMail();
+    qputenv("PATH", oldPath);
+
+    QCOMPARE(m_dialogs.messages, QStringList{u"Se han procesado los siguientes ficheros: \r\rEA4ZZZ-144.log"_s});
+    QFile recorded(record);
+    QVERIFY(recorded.open(QIODevice::ReadOnly));
+    const QStringList args = QString::fromUtf8(recorded.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(args.size(), 6);
+    QCOMPARE(args.mid(0, 3), QStringList({u"--subject"_s, u"PRUEBA Log de EA4ZZZ"_s, u"--attach"_s}));
+    QVERIFY(args.at(3).startsWith(m_temp.path() + u'/'));
+    QVERIFY(args.at(3).endsWith(u"/EA4ZZZ-144.log"_s));
+    QCOMPARE(args.mid(4), QStringList({u"(existe)"_s, u"logs@example.org"_s}));
     QCOMPARE(Files(m_temp.path()), QStringList());
 }
 
