@@ -60,7 +60,7 @@ int main(int argc, char* argv[])
     const bool quick = args.contains(u"--quick"_qs);
     const bool psk = !args.contains(u"rtty"_qs);
     const bool rtty = !args.contains(u"psk31"_qs);
-    const int length = quick ? 120 : 400;
+    const int length = quick ? 120 : (qEnvironmentVariableIsSet("TARVOX_BENCH_LENGTH") ? qEnvironmentVariableIntValue("TARVOX_BENCH_LENGTH") : 400);
     const double step = quick ? 2.0 : 1.0;
     if (psk)
         Run({"PSK31", SoundCardModem::ModePsk, 1000.0, 5.0, -16.0, {0.0, 7.0, 13.0}}, length, step);

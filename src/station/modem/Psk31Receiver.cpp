@@ -29,8 +29,8 @@ constexpr float QualityOn = 0.35f;
 // those delivered before the detector is sure must have stayed above QualityOn.
 constexpr float QualityEdge = 0.2f;
 // The carrier is present while the energy of the last symbols stays this far above the
-// noise floor. The floor follows the energy when nothing is present and creeps up
-// slowly otherwise, in case the band noise rises under a signal.
+// noise floor. The floor follows the energy only while nothing is present: creeping
+// under a long transmission, it would end up near the signal and cut it off.
 constexpr float PresenceRatio = 1.5f;
 constexpr float PresenceFastAlpha = 1.0f / 2.0f;
 // ... and above this share of the level of the signal heard, so that the end of a
@@ -40,7 +40,6 @@ constexpr float PresenceShare = 0.25f;
 constexpr float LevelAlpha = 1.0f / 16.0f;
 constexpr float LevelFade = 0.9f;
 constexpr float FloorAlpha = 1.0f / 32.0f;
-constexpr float FloorCreep = 1.0f / 4000.0f;
 constexpr float QualityAlpha = 1.0f / 8.0f;
 constexpr float TimingAlpha = 1.0f / 16.0f;
 constexpr float TimingJump = 2.0f;
@@ -397,7 +396,8 @@ void Psk31Receiver::DecideSymbol(Complex y)
     if (m_noiseFloor <= 0.0f)
         m_noiseFloor = energy;
     m_present = m_recentEnergy > PresenceRatio * m_noiseFloor && m_recentEnergy > PresenceShare * m_signalLevel;
-    m_noiseFloor += (m_present ? FloorCreep : FloorAlpha) * (energy - m_noiseFloor);
+    if (!m_present)
+        m_noiseFloor += FloorAlpha * (energy - m_noiseFloor);
     if (m_present)
         m_signalLevel += LevelAlpha * (energy - m_signalLevel);
     else

@@ -32,7 +32,6 @@ constexpr int StrongBitsForAfc = 4;   // in a row
 constexpr int StrongBitsToDetect = 6;
 constexpr int WeakBitsToDrop = 8;
 constexpr float FloorAlpha = 1.0f / 8.0f;
-constexpr float FloorCreep = 1.0f / 2000.0f;
 constexpr int FloorWarmUpBits = 16;
 constexpr float FloorWarmUpAlpha = 1.0f / 4.0f;
 // The turns of one bit must agree this well (1: all alike) to be trusted.
@@ -267,8 +266,7 @@ void RttyReceiver::Detect(Complex mark, Complex space)
     m_nextLook = m_sampleIndex + SamplesPerBit;
     m_contrast += ContrastAlpha * (m_bitContrast / float(std::max(1, m_bitPowerSamples)) - m_contrast);
     m_bitContrast = 0.0f;
-    // Whether anything stands above the noise floor of the detector's filters; the
-    // floor learns quickly from noise and only creeps under a signal.
+    // Whether anything stands above the noise floor of the detector's filters.
     const float power = m_bitPower / float(std::max(1, m_bitPowerSamples));
     m_bitPower = 0.0f;
     m_bitPowerSamples = 0;
@@ -279,7 +277,10 @@ void RttyReceiver::Detect(Complex mark, Complex space)
         m_strongBits = 0;
     } else {
         m_strongBits = power > AfcPowerRatio * m_detectorFloor ? m_strongBits + 1 : 0;
-        m_detectorFloor += (power < 2.0f * m_detectorFloor ? FloorAlpha : FloorCreep) * (power - m_detectorFloor);
+        // Learning only from what looks like noise: under a long transmission the
+        // floor would otherwise creep up to the signal.
+        if (power < 2.0f * m_detectorFloor)
+            m_detectorFloor += FloorAlpha * (power - m_detectorFloor);
     }
     m_weakBits = m_strongBits > 0 ? 0 : m_weakBits + 1;
     const bool aboveFloor = m_strongBits >= StrongBitsForAfc;

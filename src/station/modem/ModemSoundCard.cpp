@@ -1,0 +1,211 @@
+#include "station/modem/ModemSoundCard.h"
+
+#include "station/modem/PttLine.h"
+#include "station/modem/SoundCardModem.h"
+
+#include <QAudioDevice>
+#include <QAudioSink>
+#include <QAudioSource>
+#include <QMediaDevices>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int BlockMilliseconds = 20;
+
+// "-1" the default card, "0" the first, "1" the second; a card that is not there
+// falls back to the default.
+QAudioDevice ChooseDevice(const QString& id, bool input)
+{
+    const QList<QAudioDevice> devices = input ? QMediaDevices::audioInputs() : QMediaDevices::audioOutputs();
+    bool ok = false;
+    const int index = id.toInt(&ok);
+    if (ok && index >= 0 && index < devices.size())
+        return devices[index];
+    return input ? QMediaDevices::defaultAudioInput() : QMediaDevices::defaultAudioOutput();
+}
+
+// Mono 16-bit at 8000 Hz when the card takes it, otherwise the card's own format.
+QAudioFormat ChooseFormat(const QAudioDevice& device)
+{
+    QAudioFormat format;
+    format.setSampleRate(8000);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    if (device.isFormatSupported(format))
+        return format;
+    format = device.preferredFormat();
+    if (format.sampleFormat() != QAudioFormat::Int16 && format.sampleFormat() != QAudioFormat::Float)
+        format.setSampleFormat(QAudioFormat::Int16);
+    return format;
+}
+
+} // namespace
+
+ModemSoundCard::ModemSoundCard(SoundCardModem* modem, QObject* parent)
+    : QObject(parent)
+    , m_modem(modem)
+    , m_ptt(std::make_unique<PttLine>())
+    , m_outputTimer(new QTimer(this))
+{
+    m_outputTimer->setInterval(BlockMilliseconds / 2);
+    connect(m_outputTimer, &QTimer::timeout, this, &ModemSoundCard::FeedOutput);
+    connect(modem, &SoundCardModem::ActiveChanged, this, &ModemSoundCard::OnActiveChanged);
+    connect(modem, &SoundCardModem::TransmitChanged, this, &ModemSoundCard::OnTransmitChanged);
+    connect(modem, &SoundCardModem::SoundSettingsChanged, this, [this] {
+        if (m_modem->Active()) {
+            CloseAudio();
+            OpenAudio();
+        }
+    });
+    connect(modem, &SoundCardModem::PttSettingsChanged, this, &ModemSoundCard::ApplyPtt);
+    ApplyPtt();
+    if (modem->Active())
+        OpenAudio();
+}
+
+ModemSoundCard::~ModemSoundCard()
+{
+    CloseAudio();
+    m_ptt->Close();
+}
+
+void ModemSoundCard::ApplyPtt()
+{
+    const PttLine::Line line = m_modem->PttLine(SoundCardModem::PttDtr)   ? PttLine::Dtr
+                               : m_modem->PttLine(SoundCardModem::PttTxd) ? PttLine::Txd
+                                                                          : PttLine::Rts;
+    QString error;
+    if (!m_ptt->Configure(m_modem->PttPort(), line, &error))
+        emit ErrorOccurred(error);
+    m_ptt->SetKeyed(m_modem->Transmitting() || m_draining);
+}
+
+void ModemSoundCard::OnActiveChanged(bool active)
+{
+    if (active)
+        OpenAudio();
+    else
+        CloseAudio();
+}
+
+void ModemSoundCard::OpenAudio()
+{
+    const QAudioDevice inputDevice = ChooseDevice(m_modem->SoundId(), true);
+    if (inputDevice.isNull()) {
+        emit ErrorOccurred(QStringLiteral("No hay tarjeta de sonido para recibir"));
+    } else {
+        m_inputFormat = ChooseFormat(inputDevice);
+        m_source = new QAudioSource(inputDevice, m_inputFormat, this);
+        m_source->setBufferSize(m_inputFormat.bytesForDuration(qint64(BlockMilliseconds) * 1000 * m_modem->SoundRxFifo()));
+        m_input = m_source->start();
+        if (!m_input) {
+            emit ErrorOccurred(QStringLiteral("No se puede abrir la tarjeta de sonido %1 para recibir")
+                                   .arg(inputDevice.description()));
+        } else {
+            m_modem->SetInputSampleRate(m_inputFormat.sampleRate());
+            connect(m_input, &QIODevice::readyRead, this, &ModemSoundCard::ReadInput);
+        }
+    }
+    const QAudioDevice outputDevice = ChooseDevice(m_modem->SoundId(), false);
+    if (outputDevice.isNull()) {
+        emit ErrorOccurred(QStringLiteral("No hay tarjeta de sonido para transmitir"));
+        return;
+    }
+    m_outputFormat = ChooseFormat(outputDevice);
+    m_sink = new QAudioSink(outputDevice, m_outputFormat, this);
+    m_sink->setBufferSize(m_outputFormat.bytesForDuration(qint64(BlockMilliseconds) * 1000 * m_modem->SoundTxFifo()));
+    m_modem->SetOutputSampleRate(m_outputFormat.sampleRate());
+}
+
+void ModemSoundCard::CloseAudio()
+{
+    m_outputTimer->stop();
+    m_draining = false;
+    m_ptt->SetKeyed(false);
+    if (m_source) {
+        m_source->stop();
+        delete m_source;
+        m_source = nullptr;
+        m_input = nullptr;
+    }
+    if (m_sink) {
+        m_sink->stop();
+        delete m_sink;
+        m_sink = nullptr;
+        m_output = nullptr;
+    }
+}
+
+void ModemSoundCard::OnTransmitChanged(bool transmitting)
+{
+    if (transmitting) {
+        m_draining = false;
+        m_ptt->SetKeyed(true);
+        if (m_sink && !m_output) {
+            m_output = m_sink->start();
+            if (!m_output)
+                emit ErrorOccurred(QStringLiteral("No se puede abrir la tarjeta de sonido para transmitir"));
+        }
+        FeedOutput();
+        m_outputTimer->start();
+    } else if (m_output) {
+        m_draining = true;   // PTT stays keyed until the card has played it all
+    } else {
+        m_ptt->SetKeyed(false);
+    }
+}
+
+void ModemSoundCard::ReadInput()
+{
+    if (!m_input)
+        return;
+    const QByteArray bytes = m_input->readAll();
+    const int bytesPerFrame = m_inputFormat.bytesPerFrame();
+    if (bytesPerFrame <= 0)
+        return;
+    const qsizetype frames = bytes.size() / bytesPerFrame;
+    m_samples.resize(size_t(frames));
+    for (qsizetype i = 0; i < frames; ++i) {
+        // The first channel carries the receiver's audio.
+        const char* frame = bytes.constData() + i * bytesPerFrame;
+        m_samples[size_t(i)] = m_inputFormat.normalizedSampleValue(frame);
+    }
+    m_modem->ProcessInput(m_samples.data(), int(frames));
+}
+
+void ModemSoundCard::FeedOutput()
+{
+    if (!m_sink || !m_output)
+        return;
+    const int bytesPerFrame = m_outputFormat.bytesPerFrame();
+    const int channels = std::max(1, m_outputFormat.channelCount());
+    const qsizetype frames = m_sink->bytesFree() / bytesPerFrame;
+    if (frames > 0) {
+        m_samples.resize(size_t(frames));
+        m_modem->GenerateOutput(m_samples.data(), int(frames));
+        QByteArray bytes(frames * bytesPerFrame, '\0');
+        for (qsizetype i = 0; i < frames; ++i) {
+            const float x = std::clamp(m_samples[size_t(i)], -1.0f, 1.0f);
+            char* frame = bytes.data() + i * bytesPerFrame;
+            for (int c = 0; c < channels; ++c) {
+                char* sample = frame + c * m_outputFormat.bytesPerSample();
+                if (m_outputFormat.sampleFormat() == QAudioFormat::Float)
+                    *reinterpret_cast<float*>(sample) = x;
+                else
+                    *reinterpret_cast<qint16*>(sample) = qint16(std::lround(x * 32767.0f));
+            }
+        }
+        m_output->write(bytes);
+    }
+    if (m_draining && m_sink->bytesFree() >= m_sink->bufferSize()) {
+        m_draining = false;
+        m_outputTimer->stop();
+        m_ptt->SetKeyed(false);
+        m_sink->stop();
+        m_output = nullptr;
+    }
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QAudioFormat>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QAudioSink;
+class QAudioSource;
+class QIODevice;
+class QTimer;
+class PttLine;
+class SoundCardModem;
+
+// Connects a SoundCardModem to the sound card (Qt Multimedia) and the PTT line. It
+// follows the modem: opens the card while the modem is active, reopens it when the
+// sound id changes, keys PTT and feeds the output while the modem transmits, and
+// releases PTT only once the card has played the last sample. Audio moves in push
+// mode on the thread the object lives on (the main thread), in blocks of 20 ms; the
+// modem's receive and transmit buffer counts set how many blocks the card queues.
+// Errors (no card, PTT port busy) are reported in Spanish through ErrorOccurred;
+// the modem carries on without what failed.
+class ModemSoundCard : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ModemSoundCard(SoundCardModem* modem, QObject* parent = nullptr);
+    ~ModemSoundCard() override;
+
+signals:
+    void ErrorOccurred(const QString& message);
+
+private:
+    void OnActiveChanged(bool active);
+    void OnTransmitChanged(bool transmitting);
+    void OpenAudio();
+    void CloseAudio();
+    void ApplyPtt();
+    void ReadInput();
+    void FeedOutput();
+
+    SoundCardModem* m_modem;
+    std::unique_ptr<PttLine> m_ptt;
+    QAudioSource* m_source = nullptr;
+    QAudioSink* m_sink = nullptr;
+    QIODevice* m_input = nullptr;
+    QIODevice* m_output = nullptr;
+    QAudioFormat m_inputFormat;
+    QAudioFormat m_outputFormat;
+    QTimer* m_outputTimer = nullptr;
+    bool m_draining = false;   // the transmission ended; waiting for the card to play it
+    std::vector<float> m_samples;
+};
