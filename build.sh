@@ -10,7 +10,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-multimedia-dev qt6-translations-l10n
     libfftw3-dev libliquid-dev libgl-dev fonts-dejavu-core
-    hamradio-files
+    hamradio-files xdg-utils
 )
 test_packages=(xvfb xauth minimodem)
 

@@ -5,9 +5,7 @@
 #include "export/Adif.h"
 #include "export/ExportContest.h"
 #include "export/LogExport.h"
-#include "log/ContestSession.h"
-#include "refdata/DXCC.h"
-#include "rules/ContestCatalogue.h"
+#include "log/cli/OpenedContestFile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -17,26 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct OpenedFile
-{
-    TContestCatalogue catalogue;
-    TDXCC countries;
-    std::unique_ptr<ContestSession> session;
-};
-
-bool OpenFile(CliContext& context, const QString& path, OpenedFile& opened)
-{
-    opened.catalogue.Build();
-    opened.countries.LoadCountryFile(ContestSession::CountryFilePath(context.programFolder), 0);
-    opened.session = std::make_unique<ContestSession>(opened.catalogue, opened.countries, context.programFolder);
-    QString error;
-    if (!opened.session->Open(path, &error)) {
-        context.err << error.replace(u'\r', u'\n') << '\n';
-        return false;
-    }
-    return true;
-}
 
 int Fail(CliContext& context, QString text)
 {
@@ -53,8 +31,8 @@ int RunExport(CliContext& context, const QStringList& args)
     }
     const QString& format = args.at(0);
     const QString& output = args.at(2);
-    OpenedFile opened;
-    if (!OpenFile(context, args.at(1), opened))
+    OpenedContestFile opened;
+    if (!opened.Open(context, args.at(1)))
         return CliFailure;
     const ExportContest contest = ExportContest::FromSession(*opened.session, context.programFolder);
 
