@@ -3,6 +3,7 @@
 #include "app/ConfigPage.h"
 #include "app/StatusPanels.h"
 #include "app/TextFile.h"
+#include "export/ExportBox.h"
 #include "log/ContestController.h"
 #include "log/ContestGroup.h"
 #include "log/ContestSession.h"
@@ -52,6 +53,7 @@ private slots:
     void CreateRefusals();
     void KeyRulesAndShortcuts();
     void UnknownContestFileOpensNothing();
+    void ExportFromTheUtilitiesPage();
 };
 
 // Opens a contest, from choosing it to the save dialog.
@@ -266,6 +268,31 @@ void TestQsoPage::UnknownContestFileOpensNothing()
     QVERIFY(!f.window->Contests().OpenFile(f.Path(u"viejo.tvx2"_qs)));
     QCOMPARE(f.dialogs.messages.last(), u"Concurso desconocido"_qs);
     QVERIFY(!f.window->Session().IsOpen());
+}
+
+
+void TestQsoPage::ExportFromTheUtilitiesPage()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    auto* exports = f.window->findChild<ExportBox*>();
+    QVERIFY(exports);
+    exports->ExportCabrillo();
+    QCOMPARE(f.dialogs.messages.last(), u"No hay QSOs para exportar"_qs);
+
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    CreateContest(f, u"CQ-WW-CW"_qs, u"cq.tvx2"_qs);
+    TypeQso(f.window->Qso()->Entry(), u"K1ABC"_qs, u"5"_qs);
+    // Personal data changed while the contest is open reach the export.
+    f.window->Config()->NameField()->setText(u"Ana Pérez"_qs);
+    f.dialogs.saveNames = {f.Path(u"cq"_qs)};
+    exports->ExportCabrillo();
+    QStringList lines;
+    QVERIFY(TextFile::ReadLines(f.Path(u"cq.log"_qs), lines));
+    QVERIFY(lines.contains(u"CONTEST: CQ-WW-CW"_qs));
+    QVERIFY(lines.contains(u"NAME: Ana Pérez"_qs));
+    QCOMPARE(lines.filter(u"QSO: "_qs).size(), 1);
 }
 
 QTEST_MAIN(TestQsoPage)
