@@ -198,7 +198,7 @@ void TestCabrillo::WholeLogIsByteExact()
     COMPARE_GOLDEN(TextFile::EncodeLines(lines), u"cabrillo-hf.log"_s);
 }
 
-// The QSO template of the Cabrillo specification: every field at its columns when the
+// The published Cabrillo QSO template: every field at its columns when the
 // values fit, separated by single blanks.
 void TestCabrillo::QsoLinesFollowThePublishedColumns()
 {
