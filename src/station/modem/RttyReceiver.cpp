@@ -17,7 +17,10 @@ constexpr double SamplesPerBit = BasebandRate / BaudRate;
 constexpr double HalfShift = 85.0;
 constexpr int DataDelay = 500;
 constexpr int TimingSearch = 8;               // samples either way a character may be moved               // samples either way a character may be moved
-constexpr qint64 Ring = 256;                // samples the data branch runs behind
+constexpr qint64 Ring = 256;
+// Samples the decision must stay on space before a mark-to-space change counts as
+// the edge of a start bit.
+constexpr int EdgeConfirmation = 6;                // samples the data branch runs behind
 constexpr float LevelAlpha = 0.05f;
 constexpr float ContrastAlpha = 1.0f / 32.0f;
 constexpr float ContrastOn = 0.62f;
@@ -27,9 +30,9 @@ constexpr float ToneDominance = 4.0f;
 constexpr double AfcGain = 0.15;
 constexpr float TurnAlpha = 0.3f;
 // The AFC acts on bits whose power stands this far above the noise floor.
-constexpr float AfcPowerRatio = 3.0f;
-constexpr int StrongBitsForAfc = 4;   // in a row
-constexpr int StrongBitsToDetect = 6;
+constexpr float AfcPowerRatio = 2.2f;
+constexpr int StrongBitsForAfc = 6;   // in a row
+constexpr int StrongBitsToDetect = 8;
 constexpr int WeakBitsToDrop = 8;
 constexpr float FloorAlpha = 1.0f / 8.0f;
 constexpr int FloorWarmUpBits = 16;
@@ -351,11 +354,18 @@ void RttyReceiver::Frame(float mark, float space)
     switch (m_framing) {
     case Framing::Hunt:
         if (m_previousDecision > 0.0f && decision <= 0.0f) {
+            m_edgeAt = m_sampleIndex;
+            m_edgeRun = 0;
+        }
+        if (decision > 0.0f) {
+            m_edgeRun = -1;   // a noise dip, not an edge
+        } else if (m_edgeRun >= 0 && ++m_edgeRun >= EdgeConfirmation) {
             // The edge shows when the bit filter holds half the start bit; the start
             // bit fills it half a bit later.
             m_framing = Framing::Receive;
-            m_startCentre = m_sampleIndex + 0.5 * SamplesPerBit;
+            m_startCentre = m_edgeAt + 0.5 * SamplesPerBit;
             m_startChecked = false;
+            m_edgeRun = -1;
         }
         break;
     case Framing::Receive:

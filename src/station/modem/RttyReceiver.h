@@ -104,6 +104,8 @@ private:
     Framing m_framing = Framing::Hunt;
     double m_startCentre = 0.0;   // where the start bit fills the bit filter
     bool m_startChecked = false;
+    double m_edgeAt = 0.0;         // the last mark-to-space change
+    int m_edgeRun = -1;            // samples on space since it, -1 when none is pending
     std::vector<float> m_markRing;  // bit filter magnitudes of the last samples
     std::vector<float> m_spaceRing;
     int m_bitNumber = 0;
