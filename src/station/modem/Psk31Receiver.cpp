@@ -24,10 +24,12 @@ constexpr double DetectOffMargin = 3.0;         // dB of hysteresis
 constexpr int FramesToDrop = 3;
 constexpr double AfcGain = 0.7;
 constexpr int DataDelay = 384;                  // samples the data branch runs behind the detector
-constexpr float QualityOn = 0.35f;
-// A character counts when the coherence was above this at its start and at its end;
-// those delivered before the detector is sure must have stayed above QualityOn.
-constexpr float QualityEdge = 0.2f;
+constexpr float QualityOn = 0.15f;
+// A character counts when the coherence stayed above a threshold from the separator
+// before it to the one after it: a strict one for the first character of a run (where
+// noise turns into a signal), a lenient one once characters are coming in.
+constexpr float QualityStart = 0.25f;
+constexpr float QualityRun = 0.1f;
 // The carrier is present while the energy of the last symbols stays this far above the
 // noise floor. The floor follows the energy only while nothing is present: creeping
 // under a long transmission, it would end up near the signal and cut it off.
@@ -161,6 +163,7 @@ void Psk31Receiver::Reset()
     m_characterQuality = 0.0f;
     m_characterPresent = false;
     m_separatorGood = false;
+    m_inRun = false;
     m_recentEnergy = 0.0f;
     m_noiseFloor = 0.0f;
     m_signalLevel = 0.0f;
@@ -284,6 +287,7 @@ void Psk31Receiver::ProcessBaseband(Complex z)
             m_samplePhase = best;
             // The bits around a jump are not to be trusted: wait for a new separator.
             m_separatorGood = false;
+            m_inRun = false;
         } else if (best != m_samplePhase && m_phaseEnergy[best] > 1.05f * m_phaseEnergy[m_samplePhase]) {
             const int ahead = (best - m_samplePhase + SamplesPerSymbol) % SamplesPerSymbol;
             m_samplePhase = (m_samplePhase + (ahead <= SamplesPerSymbol / 2 ? 1 : SamplesPerSymbol - 1)) % SamplesPerSymbol;
@@ -428,7 +432,8 @@ void Psk31Receiver::DecodeBit(bool bit)
         ++m_codeLength;
     } else if (m_zeros > 2) {
         // Idle reversals: each further zero is a separator heard again.
-        m_separatorGood = m_present && m_quality > QualityEdge;
+        m_separatorGood = m_present && m_quality > (m_inRun ? QualityRun : QualityStart);
+        m_inRun = m_inRun && m_separatorGood && DataDetected();
     } else if (m_zeros == 2) {
         const int length = m_codeLength - 1;
         const int byte = m_overflow || length <= 0 ? -1 : Varicode::Decode(m_code >> 1, length);
@@ -437,10 +442,13 @@ void Psk31Receiver::DecodeBit(bool bit)
         m_overflow = false;
         // A character counts only between two separators heard on the carrier: the
         // first one after noise is where the signal began, not a character.
-        const bool separatorGood = m_present && m_quality > QualityEdge;
-        const bool good = m_separatorGood && separatorGood && m_characterPresent && m_characterQuality > QualityEdge;
-        const bool plausible = good && m_characterQuality > QualityOn;
+        const float threshold = m_inRun ? QualityRun : QualityStart;
+        const bool separatorGood = m_present && m_quality > threshold;
+        const bool framed = m_separatorGood && separatorGood && m_characterPresent;
+        const bool good = framed && m_characterQuality > threshold;
+        const bool plausible = framed && m_characterQuality > QualityStart;
         m_separatorGood = separatorGood;
+        m_inRun = DataDetected() && separatorGood && (m_inRun || (good && byte >= 0));
         if (byte >= 0)
             Deliver(quint8(byte), DataDetected() && good, plausible, Now());
         return;

@@ -86,6 +86,7 @@ private:
     float m_characterQuality = 0.0f;   // lowest quality since the character began
     bool m_characterPresent = false;   // the carrier was there all along
     bool m_separatorGood = false;      // the "00" before it was heard on the carrier
+    bool m_inRun = false;              // characters are coming in
     float m_recentEnergy = 0.0f;
     float m_noiseFloor = 0.0f;   // symbol energy of the noise
     float m_signalLevel = 0.0f;  // symbol energy of the signal
