@@ -79,16 +79,18 @@ QString WithoutLeadingZeros(const QString& text)
     return text.mid(i);
 }
 
-// The text between open and the next close of alias, or a null text when absent.
-QString Enclosed(const QString& alias, QChar open, QChar close)
+// The text between open and the next close of alias, or a null view when absent.
+QStringView Enclosed(QStringView alias, QChar open, QChar close)
 {
     const qsizetype start = alias.indexOf(open);
     if (start < 0)
-        return QString();
+        return QStringView();
     const qsizetype end = alias.indexOf(close, start + 1);
     if (end < 0)
-        return QString();
-    return alias.mid(start + 1, end - start - 1).trimmed();
+        return QStringView();
+    const QStringView inside = alias.mid(start + 1, end - start - 1).trimmed();
+    // Keep "()" distinguishable from no brackets at all.
+    return inside.isNull() ? QStringView(u"") : inside;
 }
 
 struct Header
@@ -187,6 +189,8 @@ void TDXCC::LoadCountryLines(const QStringList& lines, int includeStarred)
     };
     QList<Sortable> sortable;
     QHash<QString, QString> exact;
+    // Today's file has about 20,000 exact calls; growing the hash step by step is costly.
+    exact.reserve(lines.size() * 8);
     QSet<QString> prefixes;
 
     for (const QString& record : JoinRecords(lines)) {
@@ -198,40 +202,55 @@ void TDXCC::LoadCountryLines(const QStringList& lines, int includeStarred)
             primary.remove(0, 1);
         if (primary.startsWith(u'*'))
             continue;
+        QString headerDetails;
 
-        for (const QString& rawAlias : header.aliases.split(u',')) {
-            QString alias = rawAlias.trimmed();
+        for (const QStringView rawAlias : QStringView(header.aliases).split(u',')) {
+            QStringView alias = rawAlias.trimmed();
             if (alias.isEmpty())
                 break;
             const bool isExact = alias.startsWith(u'=');
             if (isExact)
-                alias.remove(0, 1);
+                alias = alias.mid(1);
 
-            QString cq = Enclosed(alias, u'(', u')');
-            QString itu = Enclosed(alias, u'[', u']');
-            cq = cq.isNull() ? header.cq : WithoutLeadingZeros(cq);
-            itu = itu.isNull() ? header.itu : WithoutLeadingZeros(itu);
-            // Today's files may also override the position, continent and time offset.
+            // Overrides are rare: the header's fields are shared unless one is present.
+            QString cq = header.cq;
+            QString itu = header.itu;
             QString latitude = header.latitude;
             QString longitude = header.longitude;
-            const QString position = Enclosed(alias, u'<', u'>');
-            if (const qsizetype slash = position.indexOf(u'/'); slash > 0) {
-                latitude = position.left(slash).trimmed();
-                longitude = position.mid(slash + 1).trimmed();
-            }
-            const QString continentOverride = Enclosed(alias, u'{', u'}');
-            const QString continent = continentOverride.isEmpty() ? header.continent : continentOverride;
-            const QString offsetOverride = Enclosed(alias, u'~', u'~');
-            const QString offset = offsetOverride.isEmpty() ? header.offset : offsetOverride;
-
+            QString continent = header.continent;
+            QString offset = header.offset;
             qsizetype end = 0;
             while (end < alias.size() && !QStringView(u"([<{~;").contains(alias[end]))
                 ++end;
-            const QString key = NormaliseCall(alias.left(end).trimmed());
+            if (end < alias.size()) {
+                if (const QStringView v = Enclosed(alias, u'(', u')'); !v.isNull())
+                    cq = WithoutLeadingZeros(v.toString());
+                if (const QStringView v = Enclosed(alias, u'[', u']'); !v.isNull())
+                    itu = WithoutLeadingZeros(v.toString());
+                // Today's files may also override the position, continent and time offset.
+                const QStringView position = Enclosed(alias, u'<', u'>');
+                if (const qsizetype slash = position.indexOf(u'/'); slash > 0) {
+                    latitude = position.left(slash).trimmed().toString();
+                    longitude = position.mid(slash + 1).trimmed().toString();
+                }
+                if (const QStringView v = Enclosed(alias, u'{', u'}'); !v.isEmpty())
+                    continent = v.toString();
+                if (const QStringView v = Enclosed(alias, u'~', u'~'); !v.isEmpty())
+                    offset = v.toString();
+            }
+            const QString key = NormaliseCall(alias.left(end).trimmed().toString());
 
-            const QString details = u",["_s + primary + u"],\""_s + header.name + u"\","_s + cq + u','
-                                    + itu + u',' + continent + u',' + latitude + u',' + longitude + u','
-                                    + offset;
+            // Aliases without overrides share their entity's details.
+            const bool plain = cq == header.cq && itu == header.itu && latitude == header.latitude
+                               && longitude == header.longitude && continent == header.continent
+                               && offset == header.offset;
+            const QString details = plain && !headerDetails.isNull()
+                                        ? headerDetails
+                                        : u",["_s + primary + u"],\""_s + header.name + u"\","_s + cq + u','
+                                              + itu + u',' + continent + u',' + latitude + u',' + longitude
+                                              + u',' + offset;
+            if (plain && headerDetails.isNull())
+                headerDetails = details;
             prefixes.insert(primary);
             if (isExact) {
                 if (key.isEmpty())
@@ -319,6 +338,11 @@ void TDXCC::GetEntityPrefixes(QStringList& list) const
 
 QString TDXCC::NormaliseCall(const QString& call)
 {
+    // Most calls and aliases are one piece, which is its own normal form.
+    if (!call.isEmpty() && std::none_of(call.begin(), call.end(), [](QChar c) {
+            return c == u'/' || c == u',' || IsBlankOrControl(c);
+        }))
+        return call;
     QString text = call;
     text.replace(u'/', u',');
     QStringList pieces = SplitCommaText(text);

@@ -111,12 +111,16 @@ bool TMasterCallDB::SearchPartial(const QString& fragment)
     if (m_file.isEmpty())
         return false;
     const QByteArray f = FragmentBytes(fragment);
+    // Any pair of the fragment finds every match (a matching call holds all of them), so
+    // the smallest group is scanned: same result, far fewer calls for "DL1" than "DL".
     int group = -1;
     for (qsizetype i = 0; i + 1 < f.size(); ++i) {
-        if (f[i] != '?' && f[i + 1] != '?') {
-            group = AlphabetIndex(f[i]) * AlphabetSize + AlphabetIndex(f[i + 1]);
-            break;
-        }
+        if (f[i] == '?' || f[i + 1] == '?')
+            continue;
+        const int candidate = AlphabetIndex(f[i]) * AlphabetSize + AlphabetIndex(f[i + 1]);
+        if (group < 0
+            || m_table[candidate + 1] - m_table[candidate] < m_table[group + 1] - m_table[group])
+            group = candidate;
     }
     if (group < 0)
         return false;
