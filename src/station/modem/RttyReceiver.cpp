@@ -53,6 +53,8 @@ constexpr float StartPresenceRatio = 4.0f;
 constexpr float StartDominance = 3.0f;
 constexpr float EvenLevels = 0.15f;   // weakest bit against strongest, amplitude
 constexpr int NoiseWarmUpBits = 16;
+constexpr int PresentBitsInRun = 4;
+constexpr double RunGap = 0.4;   // seconds without a character that end a run
 // Bit-filter bandwidth against 3 kHz, and the measured calibration.
 constexpr double SnrOffset = -10.0 * 1.8190;
 
@@ -175,6 +177,7 @@ void RttyReceiver::Reset()
     m_framing = Framing::Hunt;
     m_previousDecision = 1.0f;
     m_decoder.Reset();
+    m_lastCharacterTime = -1e9;
     ClearHeld();
 }
 
@@ -458,11 +461,17 @@ void RttyReceiver::SampleBit(float mark, float space)
             const bool present = m_noiseBits >= NoiseWarmUpBits && m_startPresent && even
                                  && m_presentBits >= PresentBitsNeeded;
             const double now = m_sampleIndex / BasebandRate;
+            // Within a run of characters (shifts and idle included) a weaker one still
+            // counts; the first of a run must look clean.
+            const bool inRun = m_dataDetected && now - m_lastCharacterTime < RunGap;
+            const bool lenient = m_noiseBits >= NoiseWarmUpBits && m_presentBits >= PresentBitsInRun;
+            const bool good = m_dataDetected && ((present && m_characterContrast > GoodContrast) || (inRun && lenient));
+            if (good)
+                m_lastCharacterTime = now;
             if (m_dataDetected)
                 ReleaseHeld(now);
             if (c >= 0)
-                Deliver(quint8(c), m_dataDetected && present && m_characterContrast > GoodContrast,
-                        present && m_characterContrast > PlausibleContrast, now);
+                Deliver(quint8(c), good, present && m_characterContrast > PlausibleContrast, now);
         }
     }
     ++m_bitNumber;

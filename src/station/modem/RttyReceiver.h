@@ -98,6 +98,7 @@ private:
     float m_strongestBit = 0.0f;
     bool m_previousBitMark = true;
     bool m_startPresent = false;
+    double m_lastCharacterTime = -1e9;   // seconds, of the last character that counted
 
     // Framing.
     enum class Framing { Hunt, Receive };
