@@ -26,6 +26,7 @@
 #include "refdata/DXCC.h"
 #include "rules/ContestCatalogue.h"
 #include "refdata/MastCall.h"
+#include "refdata/UtilitiesPage.h"
 #include "station/CwKeyboardWindow.h"
 #include "station/modem/SoundCardModem.h"
 
@@ -35,7 +36,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -85,7 +86,7 @@ void MainWindow::BuildPages()
     m_config = new ConfigPage(m_pages);
     m_qso = new QsoPage(*m_session, *m_rate, *m_context.dialogs, *m_context.clock, m_pages);
     m_utilities = new QWidget(m_pages);
-    auto* utilitiesLayout = new QHBoxLayout(m_utilities);
+    auto* utilitiesLayout = new QGridLayout(m_utilities);
     auto* exports = new ExportBox(
         *m_context.dialogs,
         [this]() -> std::optional<ExportContest> {
@@ -103,8 +104,11 @@ void MainWindow::BuildPages()
             return contest;
         },
         m_utilities);
-    utilitiesLayout->addStretch(1);
-    utilitiesLayout->addWidget(exports, 0, Qt::AlignTop);
+    utilitiesLayout->setContentsMargins(2, 2, 2, 2);
+    utilitiesLayout->addWidget(new UtilitiesPage(*m_context.dialogs, m_utilities), 0, 0);
+    // The locator tools leave the lower right corner free: the log output goes there.
+    utilitiesLayout->addWidget(exports, 0, 0, Qt::AlignRight | Qt::AlignBottom);
+    exports->setContentsMargins(0, 0, 12, 12);
     m_help = new HelpPage(m_pages);
     m_pages->addTab(m_config, QStringLiteral("&Configuración"));
     m_pages->addTab(m_qso, QStringLiteral("&QSO"));
