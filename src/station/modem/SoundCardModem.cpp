@@ -6,7 +6,7 @@
 #include "station/modem/Psk31Transmitter.h"
 #include "station/modem/RttyReceiver.h"
 #include "station/modem/RttyTransmitter.h"
-#include "station/modem/SpectrumAnalyzer.h"
+#include "station/modem/FftAnalyzer.h"
 
 #include <complex>
 #include <liquid/liquid.h>
@@ -34,7 +34,7 @@ struct SoundCardModem::Resampler
 
 SoundCardModem::SoundCardModem(QObject* parent)
     : QObject(parent)
-    , m_spectrum(std::make_unique<SpectrumAnalyzer>())
+    , m_spectrum(std::make_unique<FftAnalyzer>())
 {
     CreateReceiver();
 }
@@ -342,7 +342,7 @@ void SoundCardModem::ProcessInternal(const float* samples, int count)
         }
         done += consumed;
         if (ready)
-            emit SpectrumReady(m_spectrum->Spectrum(), double(InternalRate) / SpectrumAnalyzer::Size,
+            emit SpectrumReady(m_spectrum->Spectrum(), double(InternalRate) / FftAnalyzer::Size,
                                m_spectrum->Level());
         if (!m_active)
             return;   // a handler switched the modem off

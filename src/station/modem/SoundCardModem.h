@@ -9,7 +9,7 @@
 
 class ModemReceiver;
 class ModemTransmitter;
-class SpectrumAnalyzer;
+class FftAnalyzer;
 
 // Tarvox's own sound-card modem for PSK31 and RTTY: the object the digital console
 // drives. It owns the receiver and transmitter of the current mode, the spectrum and
@@ -200,7 +200,7 @@ private:
     std::unique_ptr<ModemReceiver> m_retiredReceiver;   // replaced while it was running
     bool m_receiving = false;
     std::unique_ptr<ModemTransmitter> m_transmitter;
-    std::unique_ptr<SpectrumAnalyzer> m_spectrum;
+    std::unique_ptr<FftAnalyzer> m_spectrum;
     struct Resampler;
     std::unique_ptr<Resampler> m_resampler;
     std::vector<float> m_resampled;

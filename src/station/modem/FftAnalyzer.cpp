@@ -1,4 +1,4 @@
-#include "station/modem/SpectrumAnalyzer.h"
+#include "station/modem/FftAnalyzer.h"
 
 #include <fftw3.h>
 
@@ -7,7 +7,7 @@
 #include <numbers>
 #include <vector>
 
-struct SpectrumAnalyzer::Fft
+struct FftAnalyzer::Fft
 {
     std::vector<float> buffer = std::vector<float>(Size);
     std::vector<float> window = std::vector<float>(Size);
@@ -38,22 +38,22 @@ struct SpectrumAnalyzer::Fft
     }
 };
 
-SpectrumAnalyzer::SpectrumAnalyzer()
+FftAnalyzer::FftAnalyzer()
     : m_fft(std::make_unique<Fft>())
 {
     m_spectrum.resize(Size / 2);
 }
 
-SpectrumAnalyzer::~SpectrumAnalyzer() = default;
+FftAnalyzer::~FftAnalyzer() = default;
 
-void SpectrumAnalyzer::Reset()
+void FftAnalyzer::Reset()
 {
     std::fill(m_fft->buffer.begin(), m_fft->buffer.end(), 0.0f);
     m_fill = 0;
     m_peak = 0.0f;
 }
 
-bool SpectrumAnalyzer::Add(const float* samples, int count, int* consumed)
+bool FftAnalyzer::Add(const float* samples, int count, int* consumed)
 {
     Fft& fft = *m_fft;
     int used = 0;

@@ -7,16 +7,16 @@
 // Power spectrum of the received audio for the spectrum and waterfall views: a
 // Hann-windowed FFT of Size samples every Hop samples, in dB relative to a full-scale
 // sine, bins 0 .. Size/2 - 1 spaced sampleRate / Size apart.
-class SpectrumAnalyzer
+class FftAnalyzer
 {
 public:
     static constexpr int Size = 2048;
     static constexpr int Hop = 1024;
 
-    SpectrumAnalyzer();
-    ~SpectrumAnalyzer();
-    SpectrumAnalyzer(const SpectrumAnalyzer&) = delete;
-    SpectrumAnalyzer& operator=(const SpectrumAnalyzer&) = delete;
+    FftAnalyzer();
+    ~FftAnalyzer();
+    FftAnalyzer(const FftAnalyzer&) = delete;
+    FftAnalyzer& operator=(const FftAnalyzer&) = delete;
 
     // Adds samples; returns true when a new spectrum is ready (then Spectrum() and
     // Level() hold it).
