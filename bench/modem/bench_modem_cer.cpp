@@ -1,6 +1,8 @@
 // Character error rate against S/N in 3 kHz (AWGN) for PSK31 and RTTY, with the
 // receive carrier set off the signal. Prints a Markdown table per mode.
-//   bench_modem_cer [--quick] [psk31|rtty]
+//   bench_modem_cer [--quick] [psk31|rtty] [--snr HIGH:LOW] [--seed N]
+// --seed picks another set of noise (the table is made with seed 1), to check that a
+// change helps on noise it was not tuned on.
 #include "ModemBenchSignal.h"
 
 #include "station/modem/SoundCardModem.h"
@@ -8,6 +10,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -23,7 +26,7 @@ struct Sweep
     std::vector<double> offsets;
 };
 
-void Run(const Sweep& sweep, int textLength, double step)
+void Run(const Sweep& sweep, int textLength, double step, unsigned firstSeed)
 {
     using namespace ModemBenchSignal;
     const QByteArray text = ContestText(textLength);
@@ -36,9 +39,10 @@ void Run(const Sweep& sweep, int textLength, double step)
     for (size_t i = 0; i < sweep.offsets.size(); ++i)
         std::printf("---:|");
     std::printf("\n");
-    unsigned seed = 1;
     for (double snr = sweep.highSnr; snr >= sweep.lowSnr - 1e-9; snr -= step) {
         std::printf("| %+.0f |", snr);
+        // Each point has its own noise, the same whichever part of the sweep is run.
+        unsigned seed = firstSeed + unsigned(std::lround(5.0 - snr)) * unsigned(sweep.offsets.size());
         for (double offset : sweep.offsets) {
             const std::vector<float> noisy = AddNoise(clean, snr, seed++, 2.0);
             const QByteArray received = Receive(sweep.mode, sweep.carrier + offset, noisy);
@@ -62,9 +66,20 @@ int main(int argc, char* argv[])
     const bool rtty = !args.contains(u"psk31"_qs);
     const int length = quick ? 120 : (qEnvironmentVariableIsSet("TARVOX_BENCH_LENGTH") ? qEnvironmentVariableIntValue("TARVOX_BENCH_LENGTH") : 400);
     const double step = quick ? 2.0 : 1.0;
+    auto option = [&](QStringView name) {
+        const qsizetype at = args.indexOf(name.toString());
+        return at >= 0 && at + 1 < args.size() ? args[at + 1] : QString();
+    };
+    const QStringList range = option(u"--snr").split(u':');
+    const bool ranged = range.size() == 2;
+    const unsigned seed = option(u"--seed").isEmpty() ? 1u : option(u"--seed").toUInt();
     if (psk)
-        Run({"PSK31", SoundCardModem::ModePsk, 1000.0, 5.0, -16.0, {0.0, 7.0, 13.0}}, length, step);
+        Run({"PSK31", SoundCardModem::ModePsk, 1000.0, ranged ? range[0].toDouble() : 5.0,
+             ranged ? range[1].toDouble() : -16.0, {0.0, 7.0, 13.0}},
+            length, step, seed);
     if (rtty)
-        Run({"RTTY (USB)", SoundCardModem::ModeRttyUsb, 1500.0, 5.0, -10.0, {0.0, 30.0}}, length, step);
+        Run({"RTTY (USB)", SoundCardModem::ModeRttyUsb, 1500.0, ranged ? range[0].toDouble() : 5.0,
+             ranged ? range[1].toDouble() : -10.0, {0.0, 30.0}},
+            length, step, seed);
     return 0;
 }
