@@ -1,5 +1,6 @@
 #include "station/modem/Psk31Receiver.h"
 
+#include "station/modem/MixerDecimator.h"
 #include "station/modem/Varicode.h"
 
 #include <complex>
@@ -12,8 +13,6 @@
 
 namespace {
 
-constexpr int Decimation1 = 8;                  // 8000 -> 1000 Hz
-constexpr int Decimation2 = 2;                  // 1000 -> 500 Hz
 constexpr double BasebandRate = 500.0;          // Hz
 constexpr int SamplesPerSymbol = 16;
 constexpr int DetectorSize = 512;               // about 1 s
@@ -72,15 +71,11 @@ std::vector<float> Kaiser(unsigned taps, double cutoff)
 
 struct Psk31Receiver::Dsp
 {
-    nco_crcf nco = nullptr;
-    firdecim_crcf decim1 = nullptr;
-    firdecim_crcf decim2 = nullptr;
+    // 8000 -> 1000 -> 500 Hz.
+    MixerDecimator mixer{Psk31Receiver::InputRate, {{8, 97, 160.0}, {2, 31, 100.0}}};
+    std::vector<Complex> baseband;
     firfilt_crcf detectorFilter = nullptr;
     firfilt_crcf matched = nullptr;
-    std::array<Complex, Decimation1> stage1{};
-    int stage1Count = 0;
-    std::array<Complex, Decimation2> stage2{};
-    int stage2Count = 0;
     std::vector<float> window;
     fftwf_complex* fftIn = nullptr;
     fftwf_complex* fftOut = nullptr;
@@ -88,11 +83,6 @@ struct Psk31Receiver::Dsp
 
     Dsp()
     {
-        nco = nco_crcf_create(LIQUID_NCO);
-        std::vector<float> h1 = Kaiser(97, 160.0 / 8000.0);
-        decim1 = firdecim_crcf_create(Decimation1, h1.data(), unsigned(h1.size()));
-        std::vector<float> h2 = Kaiser(31, 100.0 / 1000.0);
-        decim2 = firdecim_crcf_create(Decimation2, h2.data(), unsigned(h2.size()));
         std::vector<float> hd = Kaiser(41, 50.0 / BasebandRate);
         detectorFilter = firfilt_crcf_create(hd.data(), unsigned(hd.size()));
         // Matched to the symbol: a raised cosine two symbols long.
@@ -115,19 +105,13 @@ struct Psk31Receiver::Dsp
         fftwf_free(fftOut);
         firfilt_crcf_destroy(matched);
         firfilt_crcf_destroy(detectorFilter);
-        firdecim_crcf_destroy(decim2);
-        firdecim_crcf_destroy(decim1);
-        nco_crcf_destroy(nco);
     }
 
     void Reset()
     {
-        firdecim_crcf_reset(decim1);
-        firdecim_crcf_reset(decim2);
+        mixer.Reset();
         firfilt_crcf_reset(detectorFilter);
         firfilt_crcf_reset(matched);
-        stage1Count = 0;
-        stage2Count = 0;
     }
 };
 
@@ -187,7 +171,7 @@ void Psk31Receiver::SetCarrier(double hertz)
 {
     m_carrier = hertz;
     m_anchor = hertz;
-    nco_crcf_set_frequency(m_dsp->nco, float(2.0 * std::numbers::pi * hertz / InputRate));
+    m_dsp->mixer.SetFrequency(hertz);
     m_detectorPhase = 0.0;
     m_dataPhase = 0.0;
 }
@@ -216,28 +200,11 @@ double Psk31Receiver::SignalToNoise() const
 
 void Psk31Receiver::Process(const float* samples, int count)
 {
-    Dsp& dsp = *m_dsp;
-    for (int i = 0; i < count; ++i) {
-        float x = samples[i];
-        if (!std::isfinite(x))
-            x = 0.0f;
-        Complex mixed;
-        nco_crcf_mix_down(dsp.nco, Complex(x, 0.0f), &mixed);
-        nco_crcf_step(dsp.nco);
-        dsp.stage1[dsp.stage1Count++] = mixed;
-        if (dsp.stage1Count < Decimation1)
-            continue;
-        dsp.stage1Count = 0;
-        Complex y1;
-        firdecim_crcf_execute(dsp.decim1, dsp.stage1.data(), &y1);
-        dsp.stage2[dsp.stage2Count++] = y1;
-        if (dsp.stage2Count < Decimation2)
-            continue;
-        dsp.stage2Count = 0;
-        Complex y2;
-        firdecim_crcf_execute(dsp.decim2, dsp.stage2.data(), &y2);
-        ProcessBaseband(y2);
-    }
+    std::vector<Complex>& baseband = m_dsp->baseband;
+    baseband.clear();
+    m_dsp->mixer.Process(samples, count, baseband);
+    for (Complex z : baseband)
+        ProcessBaseband(z);
 }
 
 void Psk31Receiver::ProcessBaseband(Complex z)

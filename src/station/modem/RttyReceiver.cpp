@@ -1,5 +1,7 @@
 #include "station/modem/RttyReceiver.h"
 
+#include "station/modem/MixerDecimator.h"
+
 #include <complex>
 #include <liquid/liquid.h>
 
@@ -10,35 +12,43 @@
 
 namespace {
 
-constexpr int Decimation = 8;                 // 8000 -> 1000 Hz
 constexpr double BasebandRate = 1000.0;
 constexpr double BaudRate = 45.45;
 constexpr double SamplesPerBit = BasebandRate / BaudRate;
 constexpr double HalfShift = 85.0;
-constexpr int DataDelay = 500;
-constexpr int TimingSearch = 8;               // samples either way a character may be moved               // samples either way a character may be moved
+constexpr int DataDelay = 500;                // samples the data branch runs behind
+constexpr int TimingSearch = 8;               // samples either way a character may be moved
 constexpr qint64 Ring = 256;
+constexpr double CharacterBits = 7.5;
+// A character timed by the one before it is moved less, and by part of what its own
+// bits suggest: seven noisy bits place it worse than the run of characters does.
+constexpr int FlywheelSearch = 3;
+constexpr double FlywheelShare = 0.5;
+// Bits before the start that is due from which an edge may still count.
+constexpr double FlywheelEdgeWindow = 0.5;
 // Samples the decision must stay on space before a mark-to-space change counts as
 // the edge of a start bit.
-constexpr int EdgeConfirmation = 6;                // samples the data branch runs behind
+constexpr int EdgeConfirmation = 6;
 constexpr float LevelAlpha = 0.05f;
 constexpr float ContrastAlpha = 1.0f / 32.0f;
 constexpr float ContrastOn = 0.62f;
 constexpr float ContrastOff = 0.56f;
 // A tone counts as the one being received when it is this much stronger (power).
 constexpr float ToneDominance = 4.0f;
-constexpr double AfcGain = 0.15;
-constexpr float TurnAlpha = 0.3f;
-// The AFC acts on bits whose power stands this far above the noise floor.
-constexpr float AfcPowerRatio = 2.2f;
-constexpr int StrongBitsForAfc = 6;   // in a row
+// The two-tone search: a second of signal looked at 8 times a second.
+constexpr int SearchHop = 128;
+constexpr double SearchMinimumHalfWidth = 15.0;
+constexpr double TonesOn = 4.0;
+constexpr double TonesOff = 3.0;
+constexpr int LooksToDrop = 4;
+constexpr double SearchGain = 0.5;
+// A bit is strong when its power stands this far above the detector's noise floor.
+constexpr float StrongPowerRatio = 2.2f;
 constexpr int StrongBitsToDetect = 8;
 constexpr int WeakBitsToDrop = 8;
 constexpr float FloorAlpha = 1.0f / 8.0f;
 constexpr int FloorWarmUpBits = 16;
 constexpr float FloorWarmUpAlpha = 1.0f / 4.0f;
-// The turns of one bit must agree this well (1: all alike) to be trusted.
-constexpr float TurnCoherence = 0.7f;
 constexpr float PowerAlpha = 1.0f / 64.0f;
 constexpr float NoiseAlphaIdle = 1.0f / 16.0f;
 constexpr float ToneLeak = 0.004f;
@@ -108,10 +118,10 @@ struct RttyReceiver::ToneFilters
 
 struct RttyReceiver::Dsp
 {
-    nco_crcf nco = nullptr;
-    firdecim_crcf decim = nullptr;
-    std::array<Complex, Decimation> stage{};
-    int stageCount = 0;
+    // 8000 -> 1000 Hz, flat to 200 Hz: both tones and their keying sidebands pass
+    // alike with the carrier 50 Hz off.
+    MixerDecimator mixer{RttyReceiver::InputRate, {{8, 97, 200.0}}};
+    std::vector<Complex> baseband;
     ToneFilters detector;
     ToneFilters data;
 
@@ -121,16 +131,6 @@ struct RttyReceiver::Dsp
         : detector(markHertz, int(std::lround(SamplesPerBit / 2)))
         , data(markHertz, int(std::lround(SamplesPerBit)))
     {
-        nco = nco_crcf_create(LIQUID_NCO);
-        std::vector<float> h(97);
-        liquid_firdes_kaiser(unsigned(h.size()), 200.0f / 8000.0f, 60.0f, 0.0f, h.data());
-        decim = firdecim_crcf_create(Decimation, h.data(), unsigned(h.size()));
-    }
-
-    ~Dsp()
-    {
-        firdecim_crcf_destroy(decim);
-        nco_crcf_destroy(nco);
     }
 };
 
@@ -139,6 +139,7 @@ RttyReceiver::RttyReceiver(bool upperSideband)
     , m_upperSideband(upperSideband)
     , m_delay(DataDelay)
     , m_detectedHistory(DataDelay, false)
+    , m_search(BasebandRate, HalfShift)
     , m_markRing(size_t(Ring))
     , m_spaceRing(size_t(Ring))
 {
@@ -150,10 +151,9 @@ RttyReceiver::~RttyReceiver() = default;
 
 void RttyReceiver::Reset()
 {
-    firdecim_crcf_reset(m_dsp->decim);
+    m_dsp->mixer.Reset();
     m_dsp->detector.Reset();
     m_dsp->data.Reset();
-    m_dsp->stageCount = 0;
     std::fill(m_delay.begin(), m_delay.end(), Complex());
     std::fill(m_detectedHistory.begin(), m_detectedHistory.end(), false);
     m_dataDetected = false;
@@ -162,9 +162,6 @@ void RttyReceiver::Reset()
     m_spaceLevel = 0.0f;
     m_contrast = 0.5f;
     m_detected = false;
-    m_turn = Complex();
-    m_turnSamples = 0;
-    m_meanTurn = Complex();
     m_noisePower = 0.0f;
     m_noiseBits = 0;
     m_detectorFloor = 0.0f;
@@ -174,7 +171,13 @@ void RttyReceiver::Reset()
     m_weakBits = 0;
     m_floorBits = 0;
     m_contrastDetected = false;
+    m_search.Reset();
+    m_sinceSearch = 0;
+    m_tonesDetected = false;
+    m_looksBelow = 0;
     m_framing = Framing::Hunt;
+    m_nextStart = 0.0;
+    m_flywheel = false;
     m_previousDecision = 1.0f;
     m_decoder.Reset();
     m_lastCharacterTime = -1e9;
@@ -185,7 +188,7 @@ void RttyReceiver::SetCarrier(double hertz)
 {
     m_carrier = hertz;
     m_anchor = hertz;
-    nco_crcf_set_frequency(m_dsp->nco, float(2.0 * std::numbers::pi * hertz / InputRate));
+    m_dsp->mixer.SetFrequency(hertz);
 }
 
 void RttyReceiver::SetAfc(bool on, double afcWidth)
@@ -202,22 +205,11 @@ double RttyReceiver::SignalToNoise() const
 
 void RttyReceiver::Process(const float* samples, int count)
 {
-    Dsp& dsp = *m_dsp;
-    for (int i = 0; i < count; ++i) {
-        float x = samples[i];
-        if (!std::isfinite(x))
-            x = 0.0f;
-        Complex mixed;
-        nco_crcf_mix_down(dsp.nco, Complex(x, 0.0f), &mixed);
-        nco_crcf_step(dsp.nco);
-        dsp.stage[dsp.stageCount++] = mixed;
-        if (dsp.stageCount < Decimation)
-            continue;
-        dsp.stageCount = 0;
-        Complex z;
-        firdecim_crcf_execute(dsp.decim, dsp.stage.data(), &z);
+    std::vector<Complex>& baseband = m_dsp->baseband;
+    baseband.clear();
+    m_dsp->mixer.Process(samples, count, baseband);
+    for (Complex z : baseband)
         ProcessBaseband(z);
-    }
 }
 
 void RttyReceiver::ProcessBaseband(Complex z)
@@ -227,7 +219,13 @@ void RttyReceiver::ProcessBaseband(Complex z)
     m_dataPhase = std::remainder(m_dataPhase + step, 2.0 * std::numbers::pi);
 
     Complex mark, space;
-    m_dsp->detector.Run(z * Complex(float(std::cos(m_detectorPhase)), float(-std::sin(m_detectorPhase))), &mark, &space);
+    const Complex turned = z * Complex(float(std::cos(m_detectorPhase)), float(-std::sin(m_detectorPhase)));
+    m_dsp->detector.Run(turned, &mark, &space);
+    m_search.Add(z);
+    if (++m_sinceSearch >= SearchHop) {
+        m_sinceSearch = 0;
+        SearchTones();
+    }
     Detect(mark, space);
 
     // The data branch counts a signal as detected from when the detector (ahead of
@@ -251,16 +249,6 @@ void RttyReceiver::Detect(Complex mark, Complex space)
 {
     const float m2 = std::norm(mark);
     const float s2 = std::norm(space);
-    // The tone being received turns at the frequency error in its bit filter.
-    if (m2 > ToneDominance * s2) {
-        m_turn += mark * std::conj(m_previousMark) / (std::abs(mark) * std::abs(m_previousMark) + 1e-20f);
-        ++m_turnSamples;
-    } else if (s2 > ToneDominance * m2) {
-        m_turn += space * std::conj(m_previousSpace) / (std::abs(space) * std::abs(m_previousSpace) + 1e-20f);
-        ++m_turnSamples;
-    }
-    m_previousMark = mark;
-    m_previousSpace = space;
     m_bitPower += m2 + s2;
     if (m2 + s2 > 0.0f)
         m_bitContrast += std::abs(m2 - s2) / (m2 + s2);
@@ -282,14 +270,13 @@ void RttyReceiver::Detect(Complex mark, Complex space)
         m_detectorFloor += FloorWarmUpAlpha * (power - m_detectorFloor);
         m_strongBits = 0;
     } else {
-        m_strongBits = power > AfcPowerRatio * m_detectorFloor ? m_strongBits + 1 : 0;
+        m_strongBits = power > StrongPowerRatio * m_detectorFloor ? m_strongBits + 1 : 0;
         // Learning only from what looks like noise: under a long transmission the
         // floor would otherwise creep up to the signal.
         if (power < 2.0f * m_detectorFloor)
             m_detectorFloor += FloorAlpha * (power - m_detectorFloor);
     }
     m_weakBits = m_strongBits > 0 ? 0 : m_weakBits + 1;
-    const bool aboveFloor = m_strongBits >= StrongBitsForAfc;
 
     // A signal is there when the tones stand apart, or when power stands well above
     // the floor for several bits in a row (quicker at low S/N and far off frequency).
@@ -300,15 +287,25 @@ void RttyReceiver::Detect(Complex mark, Complex space)
     m_detected = m_contrastDetected || m_strongBits >= StrongBitsToDetect
                  || (m_detected && m_weakBits < WeakBitsToDrop);
 
-    const Complex turn = m_turnSamples > 0 ? m_turn / float(m_turnSamples) : Complex();
-    const int samples = m_turnSamples;
-    m_turn = Complex();
-    m_turnSamples = 0;
-    if (!m_detected || !m_afc || !aboveFloor || samples < int(SamplesPerBit) / 2 || std::abs(turn) < TurnCoherence)
+}
+
+void RttyReceiver::SearchTones()
+{
+    if (!m_search.Full())
         return;
-    m_meanTurn += TurnAlpha * (turn - m_meanTurn);
-    const double error = std::arg(m_meanTurn) * BasebandRate / (2.0 * std::numbers::pi);
-    MoveCarrier(AfcGain * error);
+    // The search sees the baseband around the mixer's frequency, which the AFC never
+    // moves, so its spectra average over any number of looks.
+    const TonePairSearch::Result found = m_search.Look(std::max(0.5 * m_afcWidth, SearchMinimumHalfWidth));
+    if (found.ratio >= TonesOn) {
+        m_tonesDetected = true;
+        m_looksBelow = 0;
+    } else if (found.ratio < TonesOff && ++m_looksBelow >= LooksToDrop) {
+        m_tonesDetected = false;
+    }
+    const double error = m_anchor + found.offset - m_carrier;
+    if (!m_afc || found.ratio < TonesOn || std::abs(error) < 0.2)
+        return;
+    MoveCarrier(SearchGain * error);
 }
 
 void RttyReceiver::MoveCarrier(double deltaHertz)
@@ -316,8 +313,6 @@ void RttyReceiver::MoveCarrier(double deltaHertz)
     const double limit = 0.5 * m_afcWidth;
     const double target = std::clamp(m_carrier + deltaHertz, m_anchor - limit, m_anchor + limit);
     // The mean turn measured so far includes the part just corrected.
-    const double angle = -2.0 * std::numbers::pi * (target - m_carrier) / BasebandRate;
-    m_meanTurn *= Complex(float(std::cos(angle)), float(std::sin(angle)));
     m_carrier = target;
 }
 
@@ -356,6 +351,23 @@ void RttyReceiver::Frame(float mark, float space)
     const float decision = Decision(mark, space);
     switch (m_framing) {
     case Framing::Hunt:
+        if (m_nextStart > 0.0 && m_sampleIndex >= m_nextStart) {
+            // The previous character's timing places this one better than any edge
+            // heard in the noise; a mark there is the line idling, so hunt again.
+            if (decision <= 0.0f) {
+                m_framing = Framing::Receive;
+                m_startCentre = m_nextStart;
+                m_startChecked = true;
+                m_flywheel = true;
+                m_edgeRun = -1;
+            }
+            m_nextStart = 0.0;
+            break;
+        }
+        if (m_nextStart > 0.0 && m_sampleIndex < m_nextStart - FlywheelEdgeWindow * SamplesPerBit) {
+            m_edgeRun = -1;   // inside the stop bit: no start can begin here
+            break;
+        }
         if (m_previousDecision > 0.0f && decision <= 0.0f) {
             m_edgeAt = m_sampleIndex;
             m_edgeRun = 0;
@@ -368,6 +380,8 @@ void RttyReceiver::Frame(float mark, float space)
             m_framing = Framing::Receive;
             m_startCentre = m_edgeAt + 0.5 * SamplesPerBit;
             m_startChecked = false;
+            m_flywheel = false;
+            m_nextStart = 0.0;
             m_edgeRun = -1;
         }
         break;
@@ -394,7 +408,8 @@ void RttyReceiver::ReadCharacter()
     };
     int bestShift = 0;
     float bestScore = -1.0f;
-    for (int shift = -TimingSearch; shift <= TimingSearch; ++shift) {
+    const int search = m_flywheel ? FlywheelSearch : TimingSearch;
+    for (int shift = -search; shift <= search; ++shift) {
         float score = 0.0f;
         for (int bit = 0; bit < 7; ++bit) {
             const double position = m_startCentre + bit * SamplesPerBit + shift;
@@ -411,6 +426,12 @@ void RttyReceiver::ReadCharacter()
         const double position = m_startCentre + bit * SamplesPerBit + bestShift;
         SampleBit(at(position, m_markRing), at(position, m_spaceRing));
     }
+    // A whole character (its stop bit read as mark) times the next one.
+    const double stop = m_startCentre + 6 * SamplesPerBit + bestShift;
+    if (m_bitNumber == 7 && Decision(at(stop, m_markRing), at(stop, m_spaceRing)) > 0.0f)
+        m_nextStart = m_startCentre + (m_flywheel ? FlywheelShare : 1.0) * bestShift + CharacterBits * SamplesPerBit;
+    else
+        m_nextStart = 0.0;
 }
 
 void RttyReceiver::SampleBit(float mark, float space)

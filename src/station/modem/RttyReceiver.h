@@ -2,6 +2,7 @@
 
 #include "station/modem/Ita2Decoder.h"
 #include "station/modem/ModemReceiver.h"
+#include "station/modem/TonePairSearch.h"
 
 #include <array>
 #include <complex>
@@ -50,6 +51,7 @@ private:
     void ReadCharacter();
     void SampleBit(float mark, float space);
     void MoveCarrier(double deltaHertz);
+    void SearchTones();
 
     std::unique_ptr<Dsp> m_dsp;
     const bool m_upperSideband;
@@ -71,11 +73,6 @@ private:
     float m_contrast = 0.5f;    // mean |M - S| / (M + S) once a bit: 0.5 on noise
     bool m_detected = false;
     double m_nextLook = 0.0;
-    Complex m_previousMark;
-    Complex m_previousSpace;
-    Complex m_turn;             // turn of the tone being received, summed over a bit
-    int m_turnSamples = 0;
-    Complex m_meanTurn;         // per sample, over the last bits
     float m_bitPower = 0.0f;    // both detector filters, summed over the current bit
     float m_bitContrast = 0.0f;
     int m_bitPowerSamples = 0;
@@ -84,6 +81,10 @@ private:
     int m_weakBits = 0;         // bits in a row not above it
     int m_floorBits = 0;        // bits the floor has learned from
     bool m_contrastDetected = false;
+    TonePairSearch m_search;
+    int m_sinceSearch = 0;
+    bool m_tonesDetected = false;
+    int m_looksBelow = 0;
 
     // Data: levels for ATC, noise and signal for the read-out and the squelch.
     float m_markLevel = 0.0f;
@@ -104,6 +105,10 @@ private:
     enum class Framing { Hunt, Receive };
     Framing m_framing = Framing::Hunt;
     double m_startCentre = 0.0;   // where the start bit fills the bit filter
+    // Where the next start bit is due when characters come back to back; 0 when none
+    // is due.
+    double m_nextStart = 0.0;
+    bool m_flywheel = false;      // the character being received was placed by it
     bool m_startChecked = false;
     double m_edgeAt = 0.0;         // the last mark-to-space change
     int m_edgeRun = -1;            // samples on space since it, -1 when none is pending
