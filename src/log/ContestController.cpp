@@ -212,9 +212,10 @@ bool ContestController::OpenFile(const QString& path)
     m_group.StationField()->setText(header.station);
     m_group.OperatorsField()->setText(header.operators);
     m_group.CommentsField()->setText(header.comments);
-    if (!header.master.isEmpty() && m_group.MasterSelector()->findText(header.master) >= 0) {
+    // A master file that is gone falls back to the first one there is.
+    if (m_group.MasterSelector()->count() > 0) {
         SelectText(m_group.MasterSelector(), header.master);
-        m_hooks.selectMaster(header.master);
+        m_hooks.selectMaster(m_group.MasterSelector()->currentText());
     }
     EnterOpenState();
     RefreshFileList();

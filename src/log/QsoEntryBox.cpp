@@ -6,6 +6,7 @@
 #include "log/BandMode.h"
 #include "log/ContestSession.h"
 #include "log/RateHistory.h"
+#include "refdata/Locator.h"
 #include "rules/Concurso.h"
 
 #include <QComboBox>
@@ -58,6 +59,7 @@ QsoEntryBox::QsoEntryBox(ContestSession& session, IDialogs& dialogs, IClock& clo
       m_received(Field(QStringLiteral("receivedField"), 5, this)),
       m_locatorCaption(Caption(QStringLiteral("Locator:"), this)),
       m_locator(Field(QStringLiteral("locatorField"), 6, this)),
+      m_locatorHint(new QLabel(this)),
       m_add(new QPushButton(QStringLiteral("Añadir"), this)),
       m_delete(new QPushButton(QStringLiteral("Borrar"), this)),
       m_modify(new QPushButton(QStringLiteral("Modificar"), this)),
@@ -106,6 +108,12 @@ QsoEntryBox::QsoEntryBox(ContestSession& session, IDialogs& dialogs, IClock& clo
     buttons->addWidget(m_delete);
     buttons->addWidget(m_modify);
     grid->addLayout(buttons, 2, 4);
+    m_locatorHint->setObjectName(QStringLiteral("locatorHint"));
+    m_locatorHint->setAlignment(Qt::AlignCenter);
+    QFont small = m_locatorHint->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    m_locatorHint->setFont(small);
+    grid->addWidget(m_locatorHint, 3, 3);
     QFont big = m_call->font();
     big.setPointSize(14);
     big.setBold(true);
@@ -119,6 +127,7 @@ QsoEntryBox::QsoEntryBox(ContestSession& session, IDialogs& dialogs, IClock& clo
     for (QLineEdit* field : {m_call, m_sent, m_received, m_locator, m_time, m_date})
         field->installEventFilter(this);
     connect(m_call, &QLineEdit::textChanged, this, &QsoEntryBox::CallChanged);
+    connect(m_locator, &QLineEdit::textChanged, this, &QsoEntryBox::OnLocatorEdited);
     connect(m_add, &QPushButton::clicked, this, &QsoEntryBox::Add);
     connect(m_modify, &QPushButton::clicked, this, &QsoEntryBox::Modify);
     connect(m_delete, &QPushButton::clicked, this, &QsoEntryBox::Delete);
@@ -132,6 +141,8 @@ void QsoEntryBox::ContestChanged()
     const bool locator = m_session.IsOpen() && m_session.UsesLocator();
     m_locatorCaption->setVisible(locator);
     m_locator->setVisible(locator);
+    m_locatorHint->setVisible(locator);
+    OnLocatorEdited(m_locator->text());
     setFixedWidth(locator ? 601 : 520);
     const QSignalBlocker bandBlocker(m_bandSelector);
     const QSignalBlocker modeBlocker(m_modeSelector);
@@ -190,6 +201,22 @@ void QsoEntryBox::ShowLayout(Layout layout)
 void QsoEntryBox::ShowEntryLayout()
 {
     ShowLayout(m_realTime ? Layout::RealTime : Layout::Deferred);
+}
+
+void QsoEntryBox::StartRealTimeEntry()
+{
+    m_realTime = true;
+    ShowLayout(Layout::RealTime);
+}
+
+void QsoEntryBox::OnLocatorEdited(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed != text) {
+        m_locator->setText(trimmed); // comes back here with the trimmed text
+        return;
+    }
+    m_locatorHint->setText(Locator::BearingHint(OwnLocator(), trimmed));
 }
 
 void QsoEntryBox::SwapEntryMode()

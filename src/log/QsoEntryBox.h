@@ -33,6 +33,7 @@ public:
     QLineEdit* SentField() const { return m_sent; }
     QLineEdit* ReceivedField() const { return m_received; }
     QLineEdit* LocatorField() const { return m_locator; }
+    QLabel* LocatorHint() const { return m_locatorHint; }
     QPushButton* AddButton() const { return m_add; }
     QPushButton* DeleteButton() const { return m_delete; }
     QPushButton* ModifyButton() const { return m_modify; }
@@ -42,6 +43,8 @@ public:
     int SelectedQso() const { return m_selected; }
     Layout CurrentLayout() const { return m_layout; }
 
+    // An opened contest starts in real-time entry, whatever the mode was before.
+    void StartRealTimeEntry();
     // Alt-D: swaps real-time and deferred entry, except during a modification.
     void SwapEntryMode();
     // F11: empties call, received and locator, clears their manual-entry flags.
@@ -82,6 +85,7 @@ private:
     bool HandleKey(QLineEdit* field, class QKeyEvent* key);
     void EnterPressed(QLineEdit* field);
     void OnFocusIn(QLineEdit* field);
+    void OnLocatorEdited(const QString& text);
     void CommonEndOfModification();
     bool WriteFailed(bool written, const QString& error);
     QString OwnLocator() const;
@@ -99,6 +103,7 @@ private:
     QLineEdit* m_received;
     QLabel* m_locatorCaption;
     QLineEdit* m_locator;
+    QLabel* m_locatorHint;
     QPushButton* m_add;
     QPushButton* m_delete;
     QPushButton* m_modify;

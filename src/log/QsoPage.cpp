@@ -110,7 +110,7 @@ void QsoPage::ContestOpened(const QString& band)
     const QStringList& modes = m_session.Log().Modes();
     const QString lastMode = grid.QsoCount() > 0 ? grid.At(LogGrid::ModeColumn, grid.QsoCount()) : QString();
     SelectMode(modes.contains(lastMode) ? lastMode : modes.value(0));
-    m_entry->ShowEntryLayout();
+    m_entry->StartRealTimeEntry();
 }
 
 void QsoPage::ContestClosed()

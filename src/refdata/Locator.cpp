@@ -107,4 +107,18 @@ QString DistanceBearingText(const QString& from, const QString& to)
     return QStringLiteral("Distancia: %1 Km, Rumbo: %2\u00BA").arg(LocatorDistance(from, to)).arg(LocatorBearing(from, to));
 }
 
+QString BearingHint(const QString& station, const QString& typed)
+{
+    QString target = typed.trimmed();
+    if (target.size() < 4)
+        return {};
+    if (target.size() == 4)
+        target += QStringLiteral("MM");
+    else if (target.size() == 5)
+        target += u'M';
+    if (!IsValidLocator(target) || !IsValidLocator(station))
+        return QStringLiteral("incorrecto");
+    return QString::number(LocatorBearing(station, target)) + u'\u00B0';
+}
+
 } // namespace Locator

@@ -44,4 +44,10 @@ int LocatorBearing(const QString& from, const QString& to);
 // "Distancia: 1702 Km, Rumbo: 222º".
 QString DistanceBearingText(const QString& from, const QString& to);
 
+// The hint under the QSO page's locator field: the bearing from the station's locator
+// to what has been typed so far ("MM" or "M" completes four or five characters to the
+// middle of their square), e.g. "222°"; empty below four characters, "incorrecto" when
+// either locator is not valid.
+QString BearingHint(const QString& station, const QString& typed);
+
 } // namespace Locator

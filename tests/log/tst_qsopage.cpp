@@ -14,6 +14,7 @@
 #include "log/StatisticsBox.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -52,17 +53,20 @@ private slots:
     void CreateRefusals_data();
     void CreateRefusals();
     void KeyRulesAndShortcuts();
+    void DeferredEntryAndReopening();
+    void LocatorContestEntry();
     void UnknownContestFileOpensNothing();
     void ExportFromTheUtilitiesPage();
 };
 
 // Opens a contest, from choosing it to the save dialog.
-static void CreateContestImpl(WindowFixture& f, const QString& id, const QString& fileName)
+static void CreateContestImpl(WindowFixture& f, const QString& id, const QString& fileName,
+                              const QString& station = u"14"_qs)
 {
     ContestGroup* group = f.window->Config()->Contest();
     group->ContestSelector()->setCurrentText(id);
     group->CategorySelector()->setCurrentIndex(1);
-    group->StationField()->setText(u"14"_qs); // CQ zone
+    group->StationField()->setText(station);
     f.dialogs.answers = {true}; // continue as EA4ZZZ
     f.dialogs.saveNames = {f.Path(fileName)};
     QTest::mouseClick(group->CreateButton(), Qt::LeftButton);
@@ -255,6 +259,88 @@ void TestQsoPage::KeyRulesAndShortcuts()
     QTest::keyClick(call, Qt::Key_D, Qt::AltModifier);
     QVERIFY(!entry->IsRealTime());
     QCOMPARE(entry->DateField()->text(), u"2026-12-15"_qs);
+}
+
+void TestQsoPage::DeferredEntryAndReopening()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    CreateContest(f, u"CQ-WW-CW"_qs, u"d"_qs);
+    QsoEntryBox* entry = f.window->Qso()->Entry();
+    QTest::keyClick(entry->CallField(), Qt::Key_D, Qt::AltModifier);
+    QCOMPARE(entry->CurrentLayout(), QsoEntryBox::Layout::Deferred);
+    QTRY_VERIFY(entry->TimeField()->hasFocus());
+    QTRY_COMPARE(entry->TimeField()->selectedText(), u"0600"_qs);
+
+    // Time, Space, call, Space, exchange, Enter: logged at the typed time.
+    QTest::keyClicks(entry->TimeField(), u"0930"_qs);
+    QTest::keyClick(entry->TimeField(), Qt::Key_Space);
+    QVERIFY(entry->CallField()->hasFocus());
+    QTest::keyClicks(entry->CallField(), u"ea4abc"_qs);
+    QTest::keyClick(entry->CallField(), Qt::Key_Space);
+    QVERIFY(entry->ReceivedField()->hasFocus());
+    QTest::keyClicks(entry->ReceivedField(), u"14"_qs);
+    QTest::keyClick(entry->ReceivedField(), Qt::Key_Return);
+    QCOMPARE(LogColumn(*f.window, LogGrid::TimeColumn), QStringList{u"0930"_qs});
+    QCOMPARE(LogColumn(*f.window, LogGrid::DateColumn), QStringList{u"2026-12-15"_qs});
+    // The next QSO starts from the previous one's date and time.
+    QCOMPARE(entry->TimeField()->text(), u"0930"_qs);
+    QTRY_VERIFY(entry->TimeField()->hasFocus());
+
+    // A time not fully typed refuses the QSO and takes the focus.
+    entry->TimeField()->setText(u"09"_qs);
+    entry->CallField()->setText(u"EA4XYZ"_qs);
+    entry->ReceivedField()->setText(u"14"_qs);
+    QTest::keyClick(entry->ReceivedField(), Qt::Key_Return);
+    QCOMPARE(f.window->Session().Log().Grid().QsoCount(), 1);
+    QVERIFY(entry->TimeField()->hasFocus());
+
+    // Reopening shows real-time entry, and the entry logic agrees with it.
+    ContestGroup* group = f.window->Config()->Contest();
+    QTest::mouseClick(group->UnlockButton(), Qt::LeftButton);
+    group->ContestFiles()->setCurrentRow(0);
+    QTest::mouseClick(group->OpenButton(), Qt::LeftButton);
+    QVERIFY(f.window->Session().IsOpen());
+    QVERIFY(entry->IsRealTime());
+    QCOMPARE(entry->CurrentLayout(), QsoEntryBox::Layout::RealTime);
+    f.clock.AdvanceSeconds(120);
+    TypeQso(entry, u"EA4XYZ"_qs, u"14"_qs);
+    QCOMPARE(LogColumn(*f.window, LogGrid::TimeColumn), (QStringList{u"0930"_qs, u"0602"_qs}));
+}
+
+void TestQsoPage::LocatorContestEntry()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    CreateContest(f, u"Nacional de V-U-SHF"_qs, u"v"_qs, u"IN80EK"_qs);
+    QsoEntryBox* entry = f.window->Qso()->Entry();
+    QVERIFY(entry->LocatorField()->isVisible());
+    QCOMPARE(entry->width(), 601);
+
+    // The bearing hint follows the locator as it is typed.
+    QLineEdit* locator = entry->LocatorField();
+    locator->setFocus();
+    QTest::keyClicks(locator, u"in8"_qs);
+    QVERIFY(entry->LocatorHint()->text().isEmpty());
+    QTest::keyClicks(locator, u"0"_qs);
+    QCOMPARE(entry->LocatorHint()->text(), u"80°"_qs);
+    QTest::keyClicks(locator, u"ey"_qs);
+    QCOMPARE(entry->LocatorHint()->text(), u"incorrecto"_qs);
+    locator->clear();
+    QVERIFY(entry->LocatorHint()->text().isEmpty());
+
+    // An empty locator is logged as "X"; the own locator goes with every QSO.
+    entry->CallField()->setFocus();
+    QTest::keyClicks(entry->CallField(), u"EA1AAA"_qs);
+    QTest::keyClick(entry->CallField(), Qt::Key_Space);
+    QTest::keyClicks(entry->ReceivedField(), u"59"_qs);
+    QTest::keyClick(entry->ReceivedField(), Qt::Key_Return);
+    QCOMPARE(LogColumn(*f.window, LogGrid::ReceivedLocatorColumn), QStringList{u"X"_qs});
+    QCOMPARE(LogColumn(*f.window, LogGrid::OwnLocatorColumn), QStringList{u"IN80EK"_qs});
 }
 
 void TestQsoPage::UnknownContestFileOpensNothing()

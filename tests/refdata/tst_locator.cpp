@@ -15,6 +15,8 @@ private slots:
     void roundTrip();
     void greatCircle_data();
     void greatCircle();
+    void bearingHint_data();
+    void bearingHint();
 };
 
 void TestLocator::isValidLocator_data()
@@ -101,6 +103,32 @@ void TestLocator::greatCircle()
     const int b = Locator::GreatCircleBearing(lat1, lon1, lat2, lon2);
     QVERIFY(b >= 0 && b <= 359);
     QCOMPARE(b, bearing);
+}
+
+void TestLocator::bearingHint_data()
+{
+    QTest::addColumn<QString>("station");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("hint");
+
+    QTest::newRow("four characters read as the middle of the square") << u"IN80EK"_qs << u"IN80"_qs << u"80°"_qs;
+    QTest::newRow("five characters") << u"IN80EK"_qs << u"IN80E"_qs << u"0°"_qs;
+    QTest::newRow("six characters") << u"IN80EK"_qs << u"JN11CJ"_qs << u"75°"_qs;
+    QTest::newRow("south-west, truncated") << u"IN80EK"_qs << u"IL28GC"_qs << u"221°"_qs;
+    QTest::newRow("blanks around") << u"IN80EK"_qs << u" JN11CJ "_qs << u"75°"_qs;
+    QTest::newRow("three characters") << u"IN80EK"_qs << u"IN8"_qs << QString();
+    QTest::newRow("empty") << u"IN80EK"_qs << QString() << QString();
+    QTest::newRow("not a locator") << u"IN80EK"_qs << u"IN80EY"_qs << u"incorrecto"_qs;
+    QTest::newRow("lower case") << u"IN80EK"_qs << u"in80ek"_qs << u"incorrecto"_qs;
+    QTest::newRow("bad station locator") << u"IN80E"_qs << u"JN11CJ"_qs << u"incorrecto"_qs;
+    QTest::newRow("no station locator") << QString() << u"JN11"_qs << u"incorrecto"_qs;
+}
+
+void TestLocator::bearingHint()
+{
+    QFETCH(QString, station);
+    QFETCH(QString, typed);
+    QTEST(Locator::BearingHint(station, typed), "hint");
 }
 
 QTEST_APPLESS_MAIN(TestLocator)
