@@ -42,7 +42,11 @@ constexpr float LevelAlpha = 1.0f / 16.0f;
 constexpr float LevelFade = 0.9f;
 constexpr float FloorAlpha = 1.0f / 32.0f;
 constexpr float QualityAlpha = 1.0f / 8.0f;
-constexpr float TimingAlpha = 1.0f / 16.0f;
+// The energy at each sample phase is averaged over about 32 symbols (shorter, noise
+// moves the timing at low S/N), over fewer while a signal just found settles.
+constexpr float TimingAlpha = 1.0f / 32.0f;
+constexpr float TimingAcquireAlpha = 1.0f / 16.0f;
+constexpr int TimingAcquireSymbols = 32;
 constexpr float TimingJump = 2.0f;
 constexpr float SnrAlpha = 1.0f / 32.0f;
 constexpr float AmplitudeAlpha = 1.0f / 32.0f;
@@ -140,6 +144,7 @@ void Psk31Receiver::Reset()
     m_carrierDetected = false;
     m_framesBelow = 0;
     m_phaseEnergy.fill(0.0f);
+    m_acquiringSymbols = 0;
     m_lastSymbol = m_sampleIndex - 100;
     m_theta = 0.0;
     m_omega = 0.0;
@@ -243,7 +248,7 @@ void Psk31Receiver::ProcessBaseband(Complex z)
 
     const int phase = int(m_sampleIndex % SamplesPerSymbol);
     float& energy = m_phaseEnergy[phase];
-    energy += TimingAlpha * (std::norm(y) - energy);
+    energy += (m_acquiringSymbols > 0 ? TimingAcquireAlpha : TimingAlpha) * (std::norm(y) - energy);
     if (phase == m_samplePhase && m_sampleIndex - m_lastSymbol >= SamplesPerSymbol / 2) {
         m_lastSymbol = m_sampleIndex;
         DecideSymbol(y);
@@ -377,8 +382,12 @@ void Psk31Receiver::DecideSymbol(Complex y)
     DecodeBit(decision == m_previousDecision);
     m_previousDecision = decision;
     const bool detected = DataDetected();
-    if (detected && !m_wasDetected)
+    if (detected && !m_wasDetected) {
         ReleaseHeld(Now());
+        m_acquiringSymbols = TimingAcquireSymbols;
+    } else if (m_acquiringSymbols > 0) {
+        --m_acquiringSymbols;
+    }
     m_wasDetected = detected;
 }
 

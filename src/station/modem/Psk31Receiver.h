@@ -77,6 +77,7 @@ private:
     qint64 m_sampleIndex = 0;
     qint64 m_lastSymbol = -100;
     int m_samplePhase = 0;
+    int m_acquiringSymbols = 0;   // symbols left of quicker timing after a signal appears
 
     // Phase tracking and decisions.
     double m_theta = 0.0;   // phase reference, radians
