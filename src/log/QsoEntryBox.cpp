@@ -78,19 +78,27 @@ QsoEntryBox::QsoEntryBox(ContestSession& session, IDialogs& dialogs, IClock& clo
         button->setFocusPolicy(Qt::NoFocus);
     m_sent->setEnabled(false);
 
+    // One line with the captions beside the selectors keeps the box low enough for the
+    // statistics below it. Its room is kept in real-time entry so the log does not jump.
     auto* deferred = new QGridLayout(m_deferredOnly);
     deferred->setContentsMargins(0, 0, 0, 0);
+    deferred->setVerticalSpacing(0);
     deferred->addWidget(Caption(QStringLiteral("Banda"), m_deferredOnly), 0, 0);
-    deferred->addWidget(Caption(QStringLiteral("Modo"), m_deferredOnly), 0, 1);
-    deferred->addWidget(Caption(QStringLiteral("Fecha"), m_deferredOnly), 0, 2);
-    deferred->addWidget(Caption(QStringLiteral("UTC:"), m_deferredOnly), 0, 3);
-    deferred->addWidget(m_bandSelector, 1, 0);
-    deferred->addWidget(m_modeSelector, 1, 1);
-    deferred->addWidget(m_date, 1, 2);
-    deferred->addWidget(m_time, 1, 3);
-    deferred->addWidget(m_dateHint, 2, 2, 1, 2);
+    deferred->addWidget(m_bandSelector, 0, 1);
+    deferred->addWidget(Caption(QStringLiteral("Modo"), m_deferredOnly), 0, 2);
+    deferred->addWidget(m_modeSelector, 0, 3);
+    deferred->addWidget(Caption(QStringLiteral("Fecha"), m_deferredOnly), 0, 4);
+    deferred->addWidget(m_date, 0, 5);
+    deferred->addWidget(Caption(QStringLiteral("UTC:"), m_deferredOnly), 0, 6);
+    deferred->addWidget(m_time, 0, 7);
+    deferred->addWidget(m_dateHint, 1, 5, 1, 3);
+    deferred->setColumnStretch(1, 1);
+    deferred->setColumnStretch(3, 1);
     m_date->setFixedWidth(80);
     m_time->setFixedWidth(44);
+    QSizePolicy keepRoom = m_deferredOnly->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    m_deferredOnly->setSizePolicy(keepRoom);
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(6, 2, 6, 4);

@@ -104,8 +104,9 @@ void QsoPage::ContestOpened(const QString& band)
 {
     m_entry->ContestChanged();
     m_logView->Refresh();
-    RefreshStatistics();
+    // The score caption is for the contest's own band, so the band goes first.
     SelectBand(band);
+    RefreshStatistics();
     const LogGrid& grid = m_session.Log().Grid();
     const QStringList& modes = m_session.Log().Modes();
     const QString lastMode = grid.QsoCount() > 0 ? grid.At(LogGrid::ModeColumn, grid.QsoCount()) : QString();

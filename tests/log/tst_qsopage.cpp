@@ -341,6 +341,17 @@ void TestQsoPage::LocatorContestEntry()
     QTest::keyClick(entry->ReceivedField(), Qt::Key_Return);
     QCOMPARE(LogColumn(*f.window, LogGrid::ReceivedLocatorColumn), QStringList{u"X"_qs});
     QCOMPARE(LogColumn(*f.window, LogGrid::OwnLocatorColumn), QStringList{u"IN80EK"_qs});
+
+    // Reopened on another band, the score caption is that band's.
+    QTest::keyClick(entry->CallField(), Qt::Key_F1, Qt::AltModifier);
+    const QString band = f.window->Qso()->State()->Band();
+    ContestGroup* group = f.window->Config()->Contest();
+    QTest::mouseClick(group->UnlockButton(), Qt::LeftButton);
+    group->ContestFiles()->setCurrentRow(0);
+    QTest::mouseClick(group->OpenButton(), Qt::LeftButton);
+    QCOMPARE(f.window->Qso()->State()->Band(), band);
+    QVERIFY2(f.window->Qso()->ScoreCaption().startsWith(u"Clasificación ("_qs + band + u')'),
+             qPrintable(f.window->Qso()->ScoreCaption()));
 }
 
 void TestQsoPage::UnknownContestFileOpensNothing()
