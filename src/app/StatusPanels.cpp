@@ -44,8 +44,17 @@ StatusPanels::StatusPanels(QWidget* parent) : QWidget(parent)
 
 void StatusPanels::SetText(int panel, const QString& text)
 {
-    if (panel >= 0 && panel < Count)
-        m_panels[static_cast<size_t>(panel)]->setText(text);
+    if (panel < 0 || panel >= Count)
+        return;
+    QLabel* label = m_panels[static_cast<size_t>(panel)];
+    label->setText(text);
+    if (panel == Clock || panel == Exit || panel == Pending)
+        return;
+    // Port and file names were sized for a narrower font: shrink rather than clip.
+    QFont font = this->font();
+    while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(text) > label->width() - 4)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    label->setFont(font);
 }
 
 QString StatusPanels::Text(int panel) const
