@@ -65,6 +65,13 @@ constexpr float EvenLevels = 0.15f;   // weakest bit against strongest, amplitud
 constexpr int NoiseWarmUpBits = 16;
 constexpr int PresentBitsInRun = 4;
 constexpr double RunGap = 0.4;   // seconds without a character that end a run
+// Before the first start bit of a run the line must have idled on mark: this much
+// stronger than space, and near the level of the start bit (power).
+constexpr float IdleDominance = 3.0f;
+constexpr float IdleLevel = 0.25f;
+// Samples the bit windows looked at before a start bit keep clear of it, against
+// an edge placed a little late.
+constexpr int IdleMargin = 4;
 // Bit-filter bandwidth against 3 kHz, and the measured calibration.
 constexpr double SnrOffset = -10.0 * 1.8190;
 
@@ -388,8 +395,11 @@ void RttyReceiver::Frame(float mark, float space)
     case Framing::Receive:
         if (!m_startChecked && m_sampleIndex >= m_startCentre) {
             m_startChecked = true;
+            const bool inRun = m_dataDetected && m_sampleIndex / BasebandRate - m_lastCharacterTime < RunGap;
             if (decision > 0.0f)
                 m_framing = Framing::Hunt;   // a noise spike, not a start bit
+            else if (!inRun && !MarkIdleBefore(space))
+                m_framing = Framing::Hunt;
         } else if (m_startChecked && m_sampleIndex >= m_startCentre + 6.0 * SamplesPerBit + TimingSearch) {
             ReadCharacter();
             m_framing = Framing::Hunt;
@@ -397,6 +407,24 @@ void RttyReceiver::Frame(float mark, float space)
         break;
     }
     m_previousDecision = decision;
+}
+
+bool RttyReceiver::MarkIdleBefore(float startSpace) const
+{
+    // A sender may key up on space (fldigi does, for about 80 ms): framed from an edge
+    // in the noise before it, that space and the mark after it read as a clean
+    // character. Every sender idles on mark before its first character, so a run
+    // starts only after 1.5 bits of it, at the level of the start bit: two bit
+    // windows ending just before the start.
+    const double startBit = m_startCentre - SamplesPerBit;
+    float mark = 0.0f;
+    float space = 0.0f;
+    for (double end : {startBit - IdleMargin, startBit - IdleMargin - 0.5 * SamplesPerBit}) {
+        const size_t at = size_t(qint64(std::lround(end)) % Ring);
+        mark += m_markRing[at] * m_markRing[at];
+        space += m_spaceRing[at] * m_spaceRing[at];
+    }
+    return mark > IdleDominance * space && 0.5f * mark > IdleLevel * startSpace * startSpace;
 }
 
 void RttyReceiver::ReadCharacter()

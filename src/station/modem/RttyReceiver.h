@@ -48,6 +48,7 @@ private:
     float Decision(float mark, float space) const;
     static float NoiseOf(float markPower, float spacePower);
     void Frame(float mark, float space);
+    bool MarkIdleBefore(float startSpace) const;
     void ReadCharacter();
     void SampleBit(float mark, float space);
     void MoveCarrier(double deltaHertz);

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <numbers>
+
 using namespace ModemTestSupport;
 
 class TestModemRoundTrip : public QObject
@@ -20,6 +22,8 @@ private slots:
     void signalToNoiseReadOut_data();
     void signalToNoiseReadOut();
     void wrongSidebandCopiesNothingUseful();
+    void rttyLeadingSpacePrintsNothing_data();
+    void rttyLeadingSpacePrintsNothing();
 };
 
 namespace {
@@ -148,6 +152,38 @@ void TestModemRoundTrip::wrongSidebandCopiesNothingUseful()
     const Transmission sent = Transmit(SoundCardModem::ModeRttyUsb, 1500.0, ContestText);
     const Reception received = Receive(SoundCardModem::ModeRttyLsb, 1500.0, sent.audio);
     QVERIFY(!received.text.contains("EA4ZZZ"));
+}
+
+void TestModemRoundTrip::rttyLeadingSpacePrintsNothing_data()
+{
+    QTest::addColumn<double>("snr");   // of the whole recording, noise before the space included
+    QTest::newRow("almost silent before") << 60.0;
+    QTest::newRow("+3 dB") << 3.0;
+    QTest::newRow("-3 dB") << -3.0;
+}
+
+void TestModemRoundTrip::rttyLeadingSpacePrintsNothing()
+{
+    // fldigi keys up with about 80 ms of space before its mark idle. Framed from an
+    // edge in the noise just before it, the space and the mark after it read as a
+    // clean character ("O"), which must not print. Whether noise makes such an edge
+    // is chance, so several sets of noise are tried. Only the start is looked at: the
+    // end of a transmission into noise is another matter.
+    QFETCH(double, snr);
+    const Transmission sent = Transmit(SoundCardModem::ModeRttyUsb, 1500.0, ContestText);
+    float peak = 0.0f;
+    for (float x : sent.audio)
+        peak = std::max(peak, std::abs(x));
+    std::vector<float> audio(8000, 0.0f);
+    const double space = 1500.0 - 85.0;
+    for (int i = 0; i < 640; ++i)
+        audio.push_back(peak * float(std::cos(2.0 * std::numbers::pi * space * i / 8000.0)));
+    audio.insert(audio.end(), sent.audio.begin(), sent.audio.end());
+    audio.resize(audio.size() + 8000, 0.0f);
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        const QByteArray text = Receive(SoundCardModem::ModeRttyUsb, 1500.0, AddNoise(audio, snr, 8000, seed, 0.0)).text;
+        QVERIFY2(text.startsWith(ContestText.left(20)), qPrintable(QString::number(seed) + u": "_qs + QString::fromLatin1(text)));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestModemRoundTrip)
