@@ -24,8 +24,6 @@ constexpr double CharacterBits = 7.5;
 // bits suggest: seven noisy bits place it worse than the run of characters does.
 constexpr int FlywheelSearch = 3;
 constexpr double FlywheelShare = 0.5;
-// Bits before the start that is due from which an edge may still count.
-constexpr double FlywheelEdgeWindow = 0.5;
 // Samples the decision must stay on space before a mark-to-space change counts as
 // the edge of a start bit.
 constexpr int EdgeConfirmation = 6;
@@ -371,8 +369,10 @@ void RttyReceiver::Frame(float mark, float space)
             m_nextStart = 0.0;
             break;
         }
-        if (m_nextStart > 0.0 && m_sampleIndex < m_nextStart - FlywheelEdgeWindow * SamplesPerBit) {
-            m_edgeRun = -1;   // inside the stop bit: no start can begin here
+        if (m_nextStart > 0.0) {
+            // Until the start that is due, an edge is a noise dip in the stop bit or
+            // the due start bit itself, which the run's timing places better.
+            m_edgeRun = -1;
             break;
         }
         if (m_previousDecision > 0.0f && decision <= 0.0f) {
