@@ -444,6 +444,23 @@ void QsoEntryBox::OnFocusIn(QLineEdit* field)
     }
 }
 
+void QsoEntryBox::FocusNextField(QLineEdit* field)
+{
+    // The fields Space walks through; after the last it comes back to the first rather
+    // than leaving the box, where typing would go nowhere.
+    QList<QLineEdit*> chain;
+    if (m_layout != Layout::RealTime)
+        chain << m_time;
+    chain << m_call;
+    if (m_sent->isEnabled())
+        chain << m_sent;
+    chain << m_received;
+    if (m_locator->isVisible())
+        chain << m_locator;
+    const qsizetype at = chain.indexOf(field);
+    chain.at((at + 1) % chain.size())->setFocus(Qt::TabFocusReason);
+}
+
 bool QsoEntryBox::eventFilter(QObject* watched, QEvent* event)
 {
     auto* field = qobject_cast<QLineEdit*>(watched);
@@ -466,7 +483,7 @@ bool QsoEntryBox::HandleKey(QLineEdit* field, QKeyEvent* key)
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     if (field == m_time) {
         if (key->key() == Qt::Key_Space) {
-            focusNextChild();
+            FocusNextField(field);
             return true;
         }
         return false;
@@ -480,7 +497,7 @@ bool QsoEntryBox::HandleKey(QLineEdit* field, QKeyEvent* key)
         return false;
     const QChar c = text.at(0);
     if (field != m_sent && c == u' ') {
-        focusNextChild();
+        FocusNextField(field);
         return true;
     }
     // '+' sends the closing message and logs; it needs station control, which comes

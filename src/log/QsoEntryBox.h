@@ -86,6 +86,7 @@ private:
     void EnterPressed(QLineEdit* field);
     void OnFocusIn(QLineEdit* field);
     void OnLocatorEdited(const QString& text);
+    void FocusNextField(QLineEdit* field);
     void CommonEndOfModification();
     bool WriteFailed(bool written, const QString& error);
     QString OwnLocator() const;

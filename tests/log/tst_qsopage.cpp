@@ -296,6 +296,10 @@ void TestQsoPage::DeferredEntryAndReopening()
     QTest::keyClick(entry->ReceivedField(), Qt::Key_Return);
     QCOMPARE(f.window->Session().Log().Grid().QsoCount(), 1);
     QVERIFY(entry->TimeField()->hasFocus());
+    // Space after the last field comes back to the first one of the layout.
+    entry->ReceivedField()->setFocus();
+    QTest::keyClick(entry->ReceivedField(), Qt::Key_Space);
+    QVERIFY(entry->TimeField()->hasFocus());
 
     // Reopening shows real-time entry, and the entry logic agrees with it.
     ContestGroup* group = f.window->Config()->Contest();
@@ -305,6 +309,9 @@ void TestQsoPage::DeferredEntryAndReopening()
     QVERIFY(f.window->Session().IsOpen());
     QVERIFY(entry->IsRealTime());
     QCOMPARE(entry->CurrentLayout(), QsoEntryBox::Layout::RealTime);
+    entry->ReceivedField()->setFocus();
+    QTest::keyClick(entry->ReceivedField(), Qt::Key_Space);
+    QVERIFY(entry->CallField()->hasFocus());
     f.clock.AdvanceSeconds(120);
     TypeQso(entry, u"EA4XYZ"_qs, u"14"_qs);
     QCOMPARE(LogColumn(*f.window, LogGrid::TimeColumn), (QStringList{u"0930"_qs, u"0602"_qs}));
