@@ -161,9 +161,13 @@ void TestQsoPage::CreateLogModifyDeleteCloseReopen()
     QCOMPARE(lines.size(), 49);
     const QStringList before = LogColumn(*f.window, LogGrid::CallColumn);
 
-    // Close and open again.
+    // Close in the middle of a modification, and open again.
+    entry->SelectQso(1);
+    QVERIFY(entry->StartModification());
     ContestGroup* group = f.window->Config()->Contest();
     QTest::mouseClick(group->UnlockButton(), Qt::LeftButton);
+    QVERIFY(!entry->IsModifying());
+    QCOMPARE(entry->title(), u"Datos de QSO:"_qs);
     QVERIFY(!f.window->Session().IsOpen());
     QCOMPARE(f.window->windowTitle(), ContestController::ClosedCaption());
     QCOMPARE(group->ContestSelector()->currentIndex(), 0);
@@ -178,6 +182,9 @@ void TestQsoPage::CreateLogModifyDeleteCloseReopen()
     QCOMPARE(group->ContestSelector()->currentText(), u"CQ-WW-CW"_qs);
     QVERIFY(!group->ContestSelector()->isEnabled());
     QCOMPARE(qso->State()->Band(), u"10m"_qs);
+    // Enter logs a new QSO rather than changing the one being modified at the close.
+    TypeQso(entry, u"OH2AA"_qs, u"15"_qs);
+    QCOMPARE(LogColumn(*f.window, LogGrid::CallColumn), before + QStringList{u"OH2AA"_qs});
 }
 
 void TestQsoPage::CreateRefusals_data()
