@@ -23,7 +23,12 @@ constexpr double CharacterBits = 7.5;
 // A character timed by the one before it is moved less, and by part of what its own
 // bits suggest: seven noisy bits place it worse than the run of characters does.
 constexpr int FlywheelSearch = 3;
-constexpr double FlywheelShare = 0.5;
+constexpr double FlywheelShare = 0.3;
+// Senders differ a little in the length of a character (fldigi's is about 7.57
+// bits), so the run's timing also learns the period, within these bounds.
+constexpr double PeriodShare = 0.05;
+constexpr double ShortestPeriod = 6.75 * SamplesPerBit;
+constexpr double LongestPeriod = 8.25 * SamplesPerBit;
 // Samples the decision must stay on space before a mark-to-space change counts as
 // the edge of a start bit.
 constexpr int EdgeConfirmation = 6;
@@ -182,6 +187,9 @@ void RttyReceiver::Reset()
     m_looksBelow = 0;
     m_framing = Framing::Hunt;
     m_nextStart = 0.0;
+    m_period = CharacterBits * SamplesPerBit;
+    m_periodCount = 1;
+    m_lastStart = 0.0;
     m_flywheel = false;
     m_previousDecision = 1.0f;
     m_decoder.Reset();
@@ -388,6 +396,10 @@ void RttyReceiver::Frame(float mark, float space)
             m_startCentre = m_edgeAt + 0.5 * SamplesPerBit;
             m_startChecked = false;
             m_flywheel = false;
+            if (m_sampleIndex / BasebandRate - m_lastCharacterTime >= RunGap) {
+                m_period = CharacterBits * SamplesPerBit;
+                m_periodCount = 1;   // the nominal period counts as one interval
+            }
             m_nextStart = 0.0;
             m_edgeRun = -1;
         }
@@ -437,16 +449,28 @@ void RttyReceiver::ReadCharacter()
     int bestShift = 0;
     float bestScore = -1.0f;
     const int search = m_flywheel ? FlywheelSearch : TimingSearch;
+    std::array<float, 2 * TimingSearch + 1> scores{};
     for (int shift = -search; shift <= search; ++shift) {
         float score = 0.0f;
         for (int bit = 0; bit < 7; ++bit) {
             const double position = m_startCentre + bit * SamplesPerBit + shift;
             score += std::abs(Decision(at(position, m_markRing), at(position, m_spaceRing)));
         }
+        scores[size_t(shift + TimingSearch)] = score;
         if (score > bestScore) {
             bestScore = score;
             bestShift = shift;
         }
+    }
+    // The timing error to a fraction of a sample, from a parabola through the best
+    // score and its neighbours.
+    double error = bestShift;
+    if (bestShift > -search && bestShift < search) {
+        const float before = scores[size_t(bestShift - 1 + TimingSearch)];
+        const float after = scores[size_t(bestShift + 1 + TimingSearch)];
+        const float curvature = before - 2.0f * bestScore + after;
+        if (curvature < 0.0f)
+            error += std::clamp(0.5 * double(before - after) / double(curvature), -0.5, 0.5);
     }
     m_bitNumber = 0;
     m_code = 0;
@@ -456,10 +480,20 @@ void RttyReceiver::ReadCharacter()
     }
     // A whole character (its stop bit read as mark) times the next one.
     const double stop = m_startCentre + 6 * SamplesPerBit + bestShift;
-    if (m_bitNumber == 7 && Decision(at(stop, m_markRing), at(stop, m_spaceRing)) > 0.0f)
-        m_nextStart = m_startCentre + (m_flywheel ? FlywheelShare : 1.0) * bestShift + CharacterBits * SamplesPerBit;
-    else
+    if (m_bitNumber == 7 && Decision(at(stop, m_markRing), at(stop, m_spaceRing)) > 0.0f) {
+        const double start = m_startCentre + error;
+        const double interval = start - m_lastStart;
+        if (m_lastStart > 0.0 && interval > ShortestPeriod - TimingSearch && interval < LongestPeriod + TimingSearch) {
+            // The mean of the first intervals of a run, then a slow average.
+            const double share = std::max(PeriodShare, 1.0 / ++m_periodCount);
+            m_period = std::clamp(m_period + share * (interval - m_period), ShortestPeriod, LongestPeriod);
+        }
+        m_lastStart = start;
+        m_nextStart = m_startCentre + (m_flywheel ? FlywheelShare : 1.0) * error + m_period;
+    } else {
+        m_lastStart = 0.0;
         m_nextStart = 0.0;
+    }
 }
 
 void RttyReceiver::SampleBit(float mark, float space)

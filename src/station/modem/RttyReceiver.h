@@ -109,6 +109,9 @@ private:
     // Where the next start bit is due when characters come back to back; 0 when none
     // is due.
     double m_nextStart = 0.0;
+    double m_period = 7.5 * 1000.0 / 45.45;   // samples from one start to the next in a run
+    int m_periodCount = 1;
+    double m_lastStart = 0.0;                  // of the last whole character; 0 when none
     bool m_flywheel = false;      // the character being received was placed by it
     bool m_startChecked = false;
     double m_edgeAt = 0.0;         // the last mark-to-space change

@@ -2,6 +2,9 @@
 // sound-card rates, with noise.
 #include "ModemTestSupport.h"
 
+#include "station/modem/Ita2.h"
+#include "station/modem/Ita2Encoder.h"
+
 #include <QTest>
 
 #include <numbers>
@@ -24,6 +27,8 @@ private slots:
     void wrongSidebandCopiesNothingUseful();
     void rttyLeadingSpacePrintsNothing_data();
     void rttyLeadingSpacePrintsNothing();
+    void rttySenderCharacterLength_data();
+    void rttySenderCharacterLength();
 };
 
 namespace {
@@ -184,6 +189,53 @@ void TestModemRoundTrip::rttyLeadingSpacePrintsNothing()
         const QByteArray text = Receive(SoundCardModem::ModeRttyUsb, 1500.0, AddNoise(audio, snr, 8000, seed, 0.0)).text;
         QVERIFY2(text.startsWith(ContestText.left(20)), qPrintable(QString::number(seed) + u": "_qs + QString::fromLatin1(text)));
     }
+}
+
+void TestModemRoundTrip::rttySenderCharacterLength_data()
+{
+    QTest::addColumn<double>("stopBits");
+    QTest::addColumn<double>("snr");
+    QTest::newRow("1.5 stop bits") << 1.5 << 99.0;
+    QTest::newRow("1.57, as fldigi sends") << 1.57 << 99.0;
+    QTest::newRow("1.57 at 0 dB") << 1.57 << 0.0;
+    QTest::newRow("1.43") << 1.43 << 99.0;
+    QTest::newRow("2") << 2.0 << 99.0;
+}
+
+void TestModemRoundTrip::rttySenderCharacterLength()
+{
+    // Characters back to back, each a little longer or shorter than 7.5 bits: the
+    // receiver times a character from the one before, and must follow the sender.
+    QFETCH(double, stopBits);
+    QFETCH(double, snr);
+    const QByteArray text = ContestText + ' ' + ContestText;
+    std::vector<quint8> codes{Ita2::Letters};
+    Ita2Encoder encoder;
+    for (char c : text)
+        encoder.Encode(quint8(c), codes);
+    const double samplesPerBit = 8000.0 / 45.45;
+    std::vector<float> audio;
+    double phase = 0.0;
+    double due = 0.0;
+    auto key = [&](bool mark, double bits) {
+        due += bits * samplesPerBit;
+        while (double(audio.size()) < due) {
+            audio.push_back(0.5f * float(std::cos(phase)));
+            phase = std::remainder(phase + 2.0 * std::numbers::pi * (mark ? 1585.0 : 1415.0) / 8000.0,
+                                   2.0 * std::numbers::pi);
+        }
+    };
+    key(true, 20.0);
+    for (quint8 code : codes) {
+        key(false, 1.0);
+        for (int bit = 0; bit < 5; ++bit)
+            key(((code >> bit) & 1) != 0, 1.0);
+        key(true, stopBits);
+    }
+    key(true, 10.0);
+    audio.resize(audio.size() + 8000, 0.0f);
+    const std::vector<float> received = snr > 60.0 ? audio : AddNoise(audio, snr, 8000, 4);
+    QCOMPARE(Receive(SoundCardModem::ModeRttyUsb, 1500.0, received).text, text);
 }
 
 QTEST_APPLESS_MAIN(TestModemRoundTrip)
