@@ -23,6 +23,7 @@ constexpr double CharacterBits = 7.5;
 // A character timed by the one before it is moved less, and by part of what its own
 // bits suggest: seven noisy bits place it worse than the run of characters does.
 constexpr int FlywheelSearch = 3;
+constexpr float WideningGain = 0.2f;   // score gain that overrides the run's timing
 constexpr double FlywheelShare = 0.3;
 // Senders differ a little in the length of a character (fldigi's is about 7.57
 // bits), so the run's timing also learns the period, within these bounds.
@@ -32,6 +33,12 @@ constexpr double LongestPeriod = 8.25 * SamplesPerBit;
 // Samples the decision must stay on space before a mark-to-space change counts as
 // the edge of a start bit.
 constexpr int EdgeConfirmation = 6;
+// Within a run the timing, not the start and stop bits, tells where characters are:
+// a start bit that is due counts unless it reads clearly mark (the line idling), and
+// a stop bit unless it reads clearly space (the run's timing lost). Fractions of the
+// tones' level; a noise error in either bit then costs no character.
+constexpr float IdleStart = 0.3f;
+constexpr float LostStop = -0.5f;
 constexpr float LevelAlpha = 0.05f;
 constexpr float ContrastAlpha = 1.0f / 32.0f;
 constexpr float ContrastOn = 0.62f;
@@ -340,6 +347,12 @@ float RttyReceiver::NoiseOf(float markPower, float spacePower)
     return 0.5f * (low + high);
 }
 
+float RttyReceiver::Soft(float decision) const
+{
+    // About +1 for a clean mark, -1 for a clean space.
+    return decision / std::max(1e-12f, 0.5f * (m_markLevel + m_spaceLevel));
+}
+
 float RttyReceiver::Decision(float mark, float space) const
 {
     if (!m_atc)
@@ -366,8 +379,10 @@ void RttyReceiver::Frame(float mark, float space)
     case Framing::Hunt:
         if (m_nextStart > 0.0 && m_sampleIndex >= m_nextStart) {
             // The previous character's timing places this one better than any edge
-            // heard in the noise; a mark there is the line idling, so hunt again.
-            if (decision <= 0.0f) {
+            // heard in the noise; a clear mark there is the line idling, so hunt again.
+            // Characters framed after noise only start a run after mark idle.
+            const bool inRun = m_dataDetected && m_sampleIndex / BasebandRate - m_lastCharacterTime < RunGap;
+            if (inRun ? Soft(decision) <= IdleStart : decision <= 0.0f && MarkIdleBefore(m_nextStart, space)) {
                 m_framing = Framing::Receive;
                 m_startCentre = m_nextStart;
                 m_startChecked = true;
@@ -410,7 +425,7 @@ void RttyReceiver::Frame(float mark, float space)
             const bool inRun = m_dataDetected && m_sampleIndex / BasebandRate - m_lastCharacterTime < RunGap;
             if (decision > 0.0f)
                 m_framing = Framing::Hunt;   // a noise spike, not a start bit
-            else if (!inRun && !MarkIdleBefore(space))
+            else if (!inRun && !MarkIdleBefore(m_startCentre, space))
                 m_framing = Framing::Hunt;
         } else if (m_startChecked && m_sampleIndex >= m_startCentre + 6.0 * SamplesPerBit + TimingSearch) {
             ReadCharacter();
@@ -421,14 +436,14 @@ void RttyReceiver::Frame(float mark, float space)
     m_previousDecision = decision;
 }
 
-bool RttyReceiver::MarkIdleBefore(float startSpace) const
+bool RttyReceiver::MarkIdleBefore(double startCentre, float startSpace) const
 {
     // A sender may key up on space (fldigi does, for about 80 ms): framed from an edge
     // in the noise before it, that space and the mark after it read as a clean
     // character. Every sender idles on mark before its first character, so a run
     // starts only after 1.5 bits of it, at the level of the start bit: two bit
     // windows ending just before the start.
-    const double startBit = m_startCentre - SamplesPerBit;
+    const double startBit = startCentre - SamplesPerBit;
     float mark = 0.0f;
     float space = 0.0f;
     for (double end : {startBit - IdleMargin, startBit - IdleMargin - 0.5 * SamplesPerBit}) {
@@ -446,26 +461,45 @@ void RttyReceiver::ReadCharacter()
     auto at = [this](double position, const std::vector<float>& ring) {
         return ring[size_t(qint64(std::lround(position)) % Ring)];
     };
-    int bestShift = 0;
-    float bestScore = -1.0f;
-    const int search = m_flywheel ? FlywheelSearch : TimingSearch;
     std::array<float, 2 * TimingSearch + 1> scores{};
-    for (int shift = -search; shift <= search; ++shift) {
-        float score = 0.0f;
-        for (int bit = 0; bit < 7; ++bit) {
-            const double position = m_startCentre + bit * SamplesPerBit + shift;
-            score += std::abs(Decision(at(position, m_markRing), at(position, m_spaceRing)));
+    auto search = [&](int reach, int* bestShift) {
+        float bestScore = -1.0f;
+        for (int shift = -reach; shift <= reach; ++shift) {
+            float score = 0.0f;
+            for (int bit = 0; bit < 7; ++bit) {
+                const double position = m_startCentre + bit * SamplesPerBit + shift;
+                score += std::abs(Decision(at(position, m_markRing), at(position, m_spaceRing)));
+            }
+            scores[size_t(shift + TimingSearch)] = score;
+            if (score > bestScore) {
+                bestScore = score;
+                *bestShift = shift;
+            }
         }
-        scores[size_t(shift + TimingSearch)] = score;
-        if (score > bestScore) {
-            bestScore = score;
-            bestShift = shift;
+        return bestScore;
+    };
+    int reach = m_flywheel ? FlywheelSearch : TimingSearch;
+    int bestShift = 0;
+    float bestScore = search(reach, &bestShift);
+    if (m_flywheel && std::abs(bestShift) == FlywheelSearch) {
+        // The run's timing may be off by more than a few samples (a sender whose
+        // character length is still being learned); the bits then place the
+        // character on their own, if clearly better.
+        const std::array<float, 2 * TimingSearch + 1> narrowScores = scores;
+        int wideShift = 0;
+        const float wideScore = search(TimingSearch, &wideShift);
+        if (wideScore > (1.0f + WideningGain) * bestScore) {
+            bestScore = wideScore;
+            bestShift = wideShift;
+            reach = TimingSearch;
+        } else {
+            scores = narrowScores;
         }
     }
     // The timing error to a fraction of a sample, from a parabola through the best
     // score and its neighbours.
     double error = bestShift;
-    if (bestShift > -search && bestShift < search) {
+    if (bestShift > -reach && bestShift < reach) {
         const float before = scores[size_t(bestShift - 1 + TimingSearch)];
         const float after = scores[size_t(bestShift + 1 + TimingSearch)];
         const float curvature = before - 2.0f * bestScore + after;
@@ -480,7 +514,7 @@ void RttyReceiver::ReadCharacter()
     }
     // A whole character (its stop bit read as mark) times the next one.
     const double stop = m_startCentre + 6 * SamplesPerBit + bestShift;
-    if (m_bitNumber == 7 && Decision(at(stop, m_markRing), at(stop, m_spaceRing)) > 0.0f) {
+    if (m_bitNumber == 7 && Soft(Decision(at(stop, m_markRing), at(stop, m_spaceRing))) > (m_flywheel ? LostStop : 0.0f)) {
         const double start = m_startCentre + error;
         const double interval = start - m_lastStart;
         if (m_lastStart > 0.0 && interval > ShortestPeriod - TimingSearch && interval < LongestPeriod + TimingSearch) {
@@ -530,13 +564,13 @@ void RttyReceiver::SampleBit(float mark, float space)
         m_spaceLevel += LevelAlpha * (space - m_spaceLevel);
 
     if (m_bitNumber == 0) {
-        if (isMark)
-            return;   // no start bit after all
+        if (isMark && !m_flywheel)
+            return;   // no start bit after all: the edge was noise
     } else if (m_bitNumber <= 5) {
         if (isMark)
             m_code |= quint8(1u << (m_bitNumber - 1));
     } else {
-        if (isMark) {
+        if (isMark || (m_flywheel && Soft(Decision(mark, space)) > LostStop)) {
             const int c = m_decoder.Decode(m_code);
             // The bits of one character come at one level: one that is half noise and
             // half the start of a signal does not.

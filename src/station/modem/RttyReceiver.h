@@ -46,9 +46,10 @@ private:
     void ProcessBaseband(Complex z);
     void Detect(Complex mark, Complex space);
     float Decision(float mark, float space) const;
+    float Soft(float decision) const;
     static float NoiseOf(float markPower, float spacePower);
     void Frame(float mark, float space);
-    bool MarkIdleBefore(float startSpace) const;
+    bool MarkIdleBefore(double startCentre, float startSpace) const;
     void ReadCharacter();
     void SampleBit(float mark, float space);
     void MoveCarrier(double deltaHertz);
