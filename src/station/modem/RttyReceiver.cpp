@@ -388,6 +388,10 @@ void RttyReceiver::Frame(float mark, float space)
                 m_startChecked = true;
                 m_flywheel = true;
                 m_edgeRun = -1;
+            } else if (inRun) {
+                // The sender has stopped or idles on mark: what comes next, after
+                // the end of a transmission often noise, must start a run afresh.
+                m_lastCharacterTime = -1e9;
             }
             m_nextStart = 0.0;
             break;
@@ -441,7 +445,8 @@ bool RttyReceiver::MarkIdleBefore(double startCentre, float startSpace) const
     // A sender may key up on space (fldigi does, for about 80 ms): framed from an edge
     // in the noise before it, that space and the mark after it read as a clean
     // character. Every sender idles on mark before its first character, so a run
-    // starts only after 1.5 bits of it, at the level of the start bit: two bit
+    // starts only after 1.5 bits of it, at the level of the start bit (a noise dip
+    // after the mark that ends a transmission is no start bit either): two bit
     // windows ending just before the start.
     const double startBit = startCentre - SamplesPerBit;
     float mark = 0.0f;
@@ -451,7 +456,8 @@ bool RttyReceiver::MarkIdleBefore(double startCentre, float startSpace) const
         mark += m_markRing[at] * m_markRing[at];
         space += m_spaceRing[at] * m_spaceRing[at];
     }
-    return mark > IdleDominance * space && 0.5f * mark > IdleLevel * startSpace * startSpace;
+    const float start = startSpace * startSpace;
+    return mark > IdleDominance * space && 0.5f * mark > IdleLevel * start && start > IdleLevel * 0.5f * mark;
 }
 
 void RttyReceiver::ReadCharacter()
