@@ -66,9 +66,12 @@ constexpr float ToneLeak = 0.004f;
 constexpr float PlausibleContrast = 0.8f;
 constexpr float GoodContrast = 0.45f;
 // A bit holds a signal when its stronger tone stands this far above the noise of one
-// filter; a character needs all its bits so.
+// filter; the first character of a run needs nearly all its bits so
 constexpr float PresenceRatio = 2.0f;
 constexpr int PresentBitsNeeded = 6;
+// ... and on the whole stand this far above it: noise alone just before a signal
+// (which the detector, ahead of the data, already counts as one) seldom does.
+constexpr float CharacterPresenceRatio = 5.0f;
 constexpr float StartPresenceRatio = 4.0f;
 constexpr float StartDominance = 3.0f;
 constexpr float EvenLevels = 0.15f;   // weakest bit against strongest, amplitude
@@ -546,14 +549,18 @@ void RttyReceiver::SampleBit(float mark, float space)
         m_presentBits = 0;
         m_weakestBit = std::numeric_limits<float>::max();
         m_strongestBit = 0.0f;
+        m_characterPower = 0.0f;
     }
     m_weakestBit = std::min(m_weakestBit, std::max(mark, space));
     m_strongestBit = std::max(m_strongestBit, std::max(mark, space));
     const bool bitPresent = std::max(m2, s2) > PresenceRatio * m_noisePower;
     if (bitPresent)
         ++m_presentBits;
-    if (m_bitNumber == 0)
+    m_characterPower += std::max(m2, s2) / 7.0f;
+    if (m_bitNumber == 0) {
         m_startPresent = s2 > StartPresenceRatio * m_noisePower && s2 > StartDominance * m2;   // not noise
+        m_startPower = s2;
+    }
     // After a change of tone the bit filter still holds some of the previous bit, so
     // under a signal only bits that repeat the tone before them measure the noise.
     const float noise = NoiseOf(m2, s2);
@@ -580,9 +587,12 @@ void RttyReceiver::SampleBit(float mark, float space)
             const int c = m_decoder.Decode(m_code);
             // The bits of one character come at one level: one that is half noise and
             // half the start of a signal does not.
-            const bool even = m_weakestBit >= EvenLevels * m_strongestBit;
+            // So do its start and stop bits: a noise spike just before a signal
+            // framed with the signal's mark does not.
+            const bool even = m_weakestBit >= EvenLevels * m_strongestBit && m2 > IdleLevel * m_startPower
+                              && m_startPower > IdleLevel * m2;
             const bool present = m_noiseBits >= NoiseWarmUpBits && m_startPresent && even
-                                 && m_presentBits >= PresentBitsNeeded;
+                                 && m_presentBits >= PresentBitsNeeded && m_characterPower > CharacterPresenceRatio * m_noisePower;
             const double now = m_sampleIndex / BasebandRate;
             // Within a run of characters (shifts and idle included) a weaker one still
             // counts; the first of a run must look clean.

@@ -101,6 +101,8 @@ private:
     float m_strongestBit = 0.0f;
     bool m_previousBitMark = true;
     bool m_startPresent = false;
+    float m_startPower = 0.0f;     // of the space tone in the start bit
+    float m_characterPower = 0.0f; // mean of the received tone over the character
     double m_lastCharacterTime = -1e9;   // seconds, of the last character that counted
 
     // Framing.
