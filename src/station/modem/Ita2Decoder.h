@@ -12,6 +12,7 @@ public:
 
     // The character for one 5-bit code, or -1 when it prints nothing (a shift, null).
     int Decode(quint8 code);
+    bool Figures() const { return m_figures; }
 
 private:
     bool m_figures = false;

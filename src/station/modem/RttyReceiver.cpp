@@ -202,7 +202,8 @@ void RttyReceiver::Reset()
     m_lastStart = 0.0;
     m_flywheel = false;
     m_previousDecision = 1.0f;
-    m_decoder.Reset();
+    m_caseGuard.Reset();
+    m_undelivered.clear();
     m_lastCharacterTime = -1e9;
     ClearHeld();
 }
@@ -395,6 +396,9 @@ void RttyReceiver::Frame(float mark, float space)
                 // The sender has stopped or idles on mark: what comes next, after
                 // the end of a transmission often noise, must start a run afresh.
                 m_lastCharacterTime = -1e9;
+                std::vector<int> released;
+                m_caseGuard.Flush(released);
+                DeliverReleased(released, m_sampleIndex / BasebandRate);
             }
             m_nextStart = 0.0;
             break;
@@ -539,6 +543,18 @@ void RttyReceiver::ReadCharacter()
     }
 }
 
+void RttyReceiver::DeliverReleased(const std::vector<int>& released, double now)
+{
+    for (int c : released) {
+        if (m_undelivered.empty())
+            break;
+        const Undelivered flags = m_undelivered.front();
+        m_undelivered.pop_front();
+        if (c >= 0)
+            Deliver(quint8(c), flags.good, flags.plausible, now);
+    }
+}
+
 void RttyReceiver::SampleBit(float mark, float space)
 {
     const bool isMark = Decision(mark, space) > 0.0f;
@@ -582,9 +598,13 @@ void RttyReceiver::SampleBit(float mark, float space)
     } else if (m_bitNumber <= 5) {
         if (isMark)
             m_code |= quint8(1u << (m_bitNumber - 1));
+        const float certainty = std::abs(Soft(Decision(mark, space)));
+        if (m_bitNumber == 1 || certainty < m_weakCertainty) {
+            m_weakCertainty = certainty;
+            m_weakBit = m_bitNumber - 1;
+        }
     } else {
         if (isMark || (m_flywheel && Soft(Decision(mark, space)) > LostStop)) {
-            const int c = m_decoder.Decode(m_code);
             // The bits of one character come at one level: one that is half noise and
             // half the start of a signal does not.
             // So do its start and stop bits: a noise spike just before a signal
@@ -603,8 +623,10 @@ void RttyReceiver::SampleBit(float mark, float space)
                 m_lastCharacterTime = now;
             if (m_dataDetected)
                 ReleaseHeld(now);
-            if (c >= 0)
-                Deliver(quint8(c), good, present && m_characterContrast > PlausibleContrast, now);
+            m_undelivered.push_back({good, present && m_characterContrast > PlausibleContrast});
+            std::vector<int> released;
+            m_caseGuard.Push(m_code, m_weakBit, m_weakCertainty, released);
+            DeliverReleased(released, now);
         }
     }
     ++m_bitNumber;

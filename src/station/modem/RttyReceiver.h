@@ -1,11 +1,12 @@
 #pragma once
 
-#include "station/modem/Ita2Decoder.h"
+#include "station/modem/Ita2CaseGuard.h"
 #include "station/modem/ModemReceiver.h"
 #include "station/modem/TonePairSearch.h"
 
 #include <array>
 #include <complex>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -52,6 +53,7 @@ private:
     bool MarkIdleBefore(double startCentre, float startSpace) const;
     void ReadCharacter();
     void SampleBit(float mark, float space);
+    void DeliverReleased(const std::vector<int>& released, double now);
     void MoveCarrier(double deltaHertz);
     void SearchTones();
 
@@ -124,5 +126,14 @@ private:
     int m_bitNumber = 0;
     quint8 m_code = 0;
     float m_previousDecision = 1.0f;
-    Ita2Decoder m_decoder;
+    int m_weakBit = 0;             // the least certain data bit of the character
+    float m_weakCertainty = 0.0f;
+    Ita2CaseGuard m_caseGuard;
+    // What the squelch made of the characters the case guard still holds.
+    struct Undelivered
+    {
+        bool good;
+        bool plausible;
+    };
+    std::deque<Undelivered> m_undelivered;
 };

@@ -1,5 +1,6 @@
 // Varicode and ITA2: the character codes of PSK31 and RTTY.
 #include "station/modem/Ita2.h"
+#include "station/modem/Ita2CaseGuard.h"
 #include "station/modem/Ita2Decoder.h"
 #include "station/modem/Ita2Encoder.h"
 #include "station/modem/Varicode.h"
@@ -23,6 +24,8 @@ private slots:
     void ita2RoundTrip();
     void ita2DecoderShifts_data();
     void ita2DecoderShifts();
+    void ita2CaseGuard_data();
+    void ita2CaseGuard();
 };
 
 namespace {
@@ -181,6 +184,48 @@ void TestModemCodes::ita2DecoderShifts()
     QByteArray out;
     for (char code : codes) {
         const int c = decoder.Decode(quint8(code));
+        if (c >= 0)
+            out += char(c);
+    }
+    QCOMPARE(out, text);
+}
+
+void TestModemCodes::ita2CaseGuard_data()
+{
+    // Codes with the certainty of their weakest bit, which for the code in question
+    // is the bit that tells it from a shift (or a shift from a letter).
+    QTest::addColumn<QByteArray>("codes");
+    QTest::addColumn<int>("doubtful");   // index of the uncertain code
+    QTest::addColumn<int>("weakBit");
+    QTest::addColumn<float>("certainty");
+    QTest::addColumn<QByteArray>("text");
+    // FIGS 4, LTRS with bit 0 read wrong (V, "=" in figures), Z Z Z.
+    const QByteArray lostLetters("\x1B\x0A\x1E\x11\x11\x11", 6);
+    QTest::newRow("weak lost LTRS") << lostLetters << 2 << 0 << 0.1f << QByteArray("4ZZZ");
+    QTest::newRow("clean code is taken as read") << lostLetters << 2 << 0 << 1.0f << QByteArray("4=+++");
+    // A weak FIGS before figures that also read as letters: nothing speaks against it.
+    QTest::newRow("weak genuine FIGS") << QByteArray("\x1B\x17\x13\x01\x04", 5) << 0 << 2 << 0.1f
+                                      << QByteArray("123 ");
+    // W with bit 3 read wrong is FIGS: Z Z after it would print "++".
+    QTest::newRow("letter read as FIGS") << QByteArray("\x1B\x11\x11", 3) << 0 << 3 << 0.1f << QByteArray("WZZ");
+    QTest::newRow("held to the end") << QByteArray("\x1B\x0A\x1E\x11", 4) << 2 << 0 << 0.1f << QByteArray("4Z");
+}
+
+void TestModemCodes::ita2CaseGuard()
+{
+    QFETCH(QByteArray, codes);
+    QFETCH(int, doubtful);
+    QFETCH(int, weakBit);
+    QFETCH(float, certainty);
+    QFETCH(QByteArray, text);
+    Ita2CaseGuard guard;
+    std::vector<int> released;
+    for (qsizetype i = 0; i < codes.size(); ++i)
+        guard.Push(quint8(codes[i]), i == doubtful ? weakBit : 0, i == doubtful ? certainty : 1.0f, released);
+    guard.Flush(released);
+    QCOMPARE(qsizetype(released.size()), codes.size());
+    QByteArray out;
+    for (int c : released) {
         if (c >= 0)
             out += char(c);
     }
