@@ -18,6 +18,9 @@ constexpr double SamplesPerBit = BasebandRate / BaudRate;
 constexpr double HalfShift = 85.0;
 constexpr int DataDelay = 500;                // samples the data branch runs behind
 constexpr int TimingSearch = 8;               // samples either way a character may be moved
+// Samples a character timed by the one before may start late: a start that was due
+// reads as space until the sender has paused for about 0.65 bit.
+constexpr int LateSearch = 15;
 constexpr qint64 Ring = 256;
 constexpr double CharacterBits = 7.5;
 // A character timed by the one before it is moved less, and by part of what its own
@@ -205,6 +208,7 @@ void RttyReceiver::Reset()
     m_caseGuard.Reset();
     m_undelivered.clear();
     m_lastCharacterTime = -1e9;
+    m_idleSeen = false;
     ClearHeld();
 }
 
@@ -393,9 +397,10 @@ void RttyReceiver::Frame(float mark, float space)
                 m_flywheel = true;
                 m_edgeRun = -1;
             } else if (inRun) {
-                // The sender has stopped or idles on mark: what comes next, after
-                // the end of a transmission often noise, must start a run afresh.
-                m_lastCharacterTime = -1e9;
+                // The sender has stopped or pauses on mark: the next start bit, after
+                // the end of a transmission often noise, must follow mark idle at its
+                // own level.
+                m_idleSeen = true;
                 std::vector<int> released;
                 m_caseGuard.Flush(released);
                 DeliverReleased(released, m_sampleIndex / BasebandRate);
@@ -436,9 +441,9 @@ void RttyReceiver::Frame(float mark, float space)
             const bool inRun = m_dataDetected && m_sampleIndex / BasebandRate - m_lastCharacterTime < RunGap;
             if (decision > 0.0f)
                 m_framing = Framing::Hunt;   // a noise spike, not a start bit
-            else if (!inRun && !MarkIdleBefore(m_startCentre, space))
+            else if ((!inRun || m_idleSeen) && !MarkIdleBefore(m_startCentre, space))
                 m_framing = Framing::Hunt;
-        } else if (m_startChecked && m_sampleIndex >= m_startCentre + 6.0 * SamplesPerBit + TimingSearch) {
+        } else if (m_startChecked && m_sampleIndex >= m_startCentre + 6.0 * SamplesPerBit + LateSearch) {
             ReadCharacter();
             m_framing = Framing::Hunt;
         }
@@ -470,18 +475,20 @@ bool RttyReceiver::MarkIdleBefore(double startCentre, float startSpace) const
 void RttyReceiver::ReadCharacter()
 {
     // One edge places a character only roughly at low S/N; all seven bits of it place
-    // it better: take the shift that makes the bits most decided.
+    // it better: take the shift that makes the bits most decided as they must be.
     auto at = [this](double position, const std::vector<float>& ring) {
         return ring[size_t(qint64(std::lround(position)) % Ring)];
     };
-    std::array<float, 2 * TimingSearch + 1> scores{};
-    auto search = [&](int reach, int* bestShift) {
+    std::array<float, TimingSearch + LateSearch + 1> scores{};
+    auto search = [&](int low, int high, int* bestShift) {
         float bestScore = -1.0f;
-        for (int shift = -reach; shift <= reach; ++shift) {
+        for (int shift = low; shift <= high; ++shift) {
             float score = 0.0f;
             for (int bit = 0; bit < 7; ++bit) {
                 const double position = m_startCentre + bit * SamplesPerBit + shift;
-                score += std::abs(Decision(at(position, m_markRing), at(position, m_spaceRing)));
+                const float d = Decision(at(position, m_markRing), at(position, m_spaceRing));
+                // The start bit must be space and the stop bit mark; data bits either.
+                score += bit == 0 ? -d : bit == 6 ? d : std::abs(d);
             }
             scores[size_t(shift + TimingSearch)] = score;
             if (score > bestScore) {
@@ -491,20 +498,23 @@ void RttyReceiver::ReadCharacter()
         }
         return bestScore;
     };
-    int reach = m_flywheel ? FlywheelSearch : TimingSearch;
+    int low = m_flywheel ? -FlywheelSearch : -TimingSearch;
+    int high = m_flywheel ? FlywheelSearch : TimingSearch;
     int bestShift = 0;
-    float bestScore = search(reach, &bestShift);
+    float bestScore = search(low, high, &bestShift);
     if (m_flywheel && std::abs(bestShift) == FlywheelSearch) {
-        // The run's timing may be off by more than a few samples (a sender whose
-        // character length is still being learned); the bits then place the
-        // character on their own, if clearly better.
-        const std::array<float, 2 * TimingSearch + 1> narrowScores = scores;
+        // The run's timing may be off by more than a few samples: a sender whose
+        // character length is still being learned, or one that paused for less
+        // than the half bit that tells a pause at the start that was due. The bits
+        // then place the character on their own, if clearly better.
+        const auto narrowScores = scores;
         int wideShift = 0;
-        const float wideScore = search(TimingSearch, &wideShift);
+        const float wideScore = search(-TimingSearch, LateSearch, &wideShift);
         if (wideScore > (1.0f + WideningGain) * bestScore) {
             bestScore = wideScore;
             bestShift = wideShift;
-            reach = TimingSearch;
+            low = -TimingSearch;
+            high = LateSearch;
         } else {
             scores = narrowScores;
         }
@@ -512,7 +522,7 @@ void RttyReceiver::ReadCharacter()
     // The timing error to a fraction of a sample, from a parabola through the best
     // score and its neighbours.
     double error = bestShift;
-    if (bestShift > -reach && bestShift < reach) {
+    if (bestShift > low && bestShift < high) {
         const float before = scores[size_t(bestShift - 1 + TimingSearch)];
         const float after = scores[size_t(bestShift + 1 + TimingSearch)];
         const float curvature = before - 2.0f * bestScore + after;
@@ -530,7 +540,11 @@ void RttyReceiver::ReadCharacter()
     if (m_bitNumber == 7 && Soft(Decision(at(stop, m_markRing), at(stop, m_spaceRing))) > (m_flywheel ? LostStop : 0.0f)) {
         const double start = m_startCentre + error;
         const double interval = start - m_lastStart;
-        if (m_lastStart > 0.0 && interval > ShortestPeriod - TimingSearch && interval < LongestPeriod + TimingSearch) {
+        // Only characters found near where the run expected them (not at the edge of
+        // the search) measure its period: one framed from its own edge, or far off,
+        // may have followed a pause.
+        if (m_flywheel && high == FlywheelSearch && m_lastStart > 0.0
+            && std::abs(interval - m_period) < TimingSearch) {
             // The mean of the first intervals of a run, then a slow average.
             const double share = std::max(PeriodShare, 1.0 / ++m_periodCount);
             m_period = std::clamp(m_period + share * (interval - m_period), ShortestPeriod, LongestPeriod);
@@ -619,8 +633,10 @@ void RttyReceiver::SampleBit(float mark, float space)
             const bool inRun = m_dataDetected && now - m_lastCharacterTime < RunGap;
             const bool lenient = m_noiseBits >= NoiseWarmUpBits && m_presentBits >= PresentBitsInRun;
             const bool good = m_dataDetected && ((present && m_characterContrast > GoodContrast) || (inRun && lenient));
-            if (good)
+            if (good) {
                 m_lastCharacterTime = now;
+                m_idleSeen = false;
+            }
             if (m_dataDetected)
                 ReleaseHeld(now);
             m_undelivered.push_back({good, present && m_characterContrast > PlausibleContrast});

@@ -106,6 +106,7 @@ private:
     float m_startPower = 0.0f;     // of the space tone in the start bit
     float m_characterPower = 0.0f; // mean of the received tone over the character
     double m_lastCharacterTime = -1e9;   // seconds, of the last character that counted
+    bool m_idleSeen = false;             // the run's timing found mark where a start was due
 
     // Framing.
     enum class Framing { Hunt, Receive };
