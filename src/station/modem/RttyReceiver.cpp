@@ -630,7 +630,7 @@ void RttyReceiver::SampleBit(float mark, float space)
             const double now = m_sampleIndex / BasebandRate;
             // Within a run of characters (shifts and idle included) a weaker one still
             // counts; the first of a run must look clean.
-            const bool inRun = m_dataDetected && now - m_lastCharacterTime < RunGap;
+            const bool inRun = m_dataDetected && now - m_lastCharacterTime < RunGap && !m_idleSeen;
             const bool lenient = m_noiseBits >= NoiseWarmUpBits && m_presentBits >= PresentBitsInRun;
             const bool good = m_dataDetected && ((present && m_characterContrast > GoodContrast) || (inRun && lenient));
             if (good) {
