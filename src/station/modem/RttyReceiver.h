@@ -19,9 +19,10 @@
 //    measures the frequency error; the AFC's correction is a turn of the baseband;
 //  - data, half a second behind, with the AFC's correction already applied: automatic
 //    threshold correction (ATC) compares each tone with half its own level, so a faded
-//    tone still decides right; characters are framed from the mark-to-space edge of
-//    the start bit, and the start bit must be space and the stop bit mark or the
-//    character is dropped.
+//    tone still decides right; the first character of a run is framed from the
+//    mark-to-space edge of its start bit (which must be space, its stop bit mark),
+//    the rest of the run by the run's timing, and the ITA2 case guard decides case
+//    changes that rest on one uncertain bit.
 class RttyReceiver : public ModemReceiver
 {
 public:
