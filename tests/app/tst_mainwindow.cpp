@@ -106,9 +106,7 @@ void TestMainWindow::OlderCopiesStayAtStartUp()
 void TestMainWindow::WindowShell()
 {
     Fixture f;
-    QVERIFY(f.Start());
-    f.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QVERIFY(f.StartShown());
     QCOMPARE(f.window->size(), QSize(792, 554));
     QCOMPARE(f.window->minimumSize(), f.window->maximumSize());
 
@@ -331,9 +329,7 @@ void TestMainWindow::ManualButton()
 void TestMainWindow::ExitQuestion()
 {
     Fixture f;
-    QVERIFY(f.Start());
-    f.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QVERIFY(f.StartShown());
 
     f.dialogs.answers = {false};
     QTest::keyClick(f.window->Config()->CallsignField(), Qt::Key_X, Qt::AltModifier);

@@ -6,6 +6,7 @@
 #include "app/MainWindow.h"
 
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 
@@ -30,6 +31,15 @@ struct WindowFixture
         context.openDocument = [this](const QString& path) { opened << path; };
         window = std::make_unique<MainWindow>(context);
         return window->Start();
+    }
+
+    // Started and shown on screen, for tests that need focus and key delivery.
+    bool StartShown()
+    {
+        if (!Start())
+            return false;
+        window->show();
+        return QTest::qWaitForWindowExposed(window.get());
     }
 
     QString Path(const QString& name) const { return folder + name; }

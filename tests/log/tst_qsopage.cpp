@@ -83,9 +83,7 @@ static void CreateContestImpl(WindowFixture& f, const QString& id, const QString
 void TestQsoPage::CreateLogModifyDeleteCloseReopen()
 {
     WindowFixture f;
-    QVERIFY(f.Start());
-    f.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QVERIFY(f.StartShown());
     CreateContest(f, u"CQ-WW-CW"_qs, u"cqww"_qs);
     QVERIFY(f.window->Session().IsOpen());
     QCOMPARE(f.window->windowTitle(), u"CQ-WW-CW - cqww.tvx2"_qs);
@@ -224,9 +222,7 @@ void TestQsoPage::CreateRefusals()
 void TestQsoPage::KeyRulesAndShortcuts()
 {
     WindowFixture f;
-    QVERIFY(f.Start());
-    f.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QVERIFY(f.StartShown());
     CreateContest(f, u"CQ-WW-CW"_qs, u"k.tvx2"_qs);
     QsoEntryBox* entry = f.window->Qso()->Entry();
     QLineEdit* call = entry->CallField();
@@ -271,9 +267,7 @@ void TestQsoPage::KeyRulesAndShortcuts()
 void TestQsoPage::DeferredEntryAndReopening()
 {
     WindowFixture f;
-    QVERIFY(f.Start());
-    f.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QVERIFY(f.StartShown());
     CreateContest(f, u"CQ-WW-CW"_qs, u"d"_qs);
     QsoEntryBox* entry = f.window->Qso()->Entry();
     QTest::keyClick(entry->CallField(), Qt::Key_D, Qt::AltModifier);
@@ -327,9 +321,7 @@ void TestQsoPage::DeferredEntryAndReopening()
 void TestQsoPage::LocatorContestEntry()
 {
     WindowFixture f;
-    QVERIFY(f.Start());
-    f.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QVERIFY(f.StartShown());
     CreateContest(f, u"Nacional de V-U-SHF"_qs, u"v"_qs, u"IN80EK"_qs);
     QsoEntryBox* entry = f.window->Qso()->Entry();
     QVERIFY(entry->LocatorField()->isVisible());
