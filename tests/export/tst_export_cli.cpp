@@ -1,3 +1,5 @@
+#include "../common/CliRun.h"
+
 #include "app/PersonalSettings.h"
 #include "app/TextFile.h"
 #include "log/ContestFile.h"
@@ -11,27 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct CliRun
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-CliRun RunCli(const QStringList& args, const QString& workingFolder = {})
-{
-    QProcess process;
-    process.setWorkingDirectory(workingFolder);
-    process.start(QStringLiteral(TARVOX_BINARY_DIR "/src/tarvox-cli"), args);
-    CliRun run;
-    if (!process.waitForFinished(60000))
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
 
 QString FirstCategory(const QString& contestId)
 {

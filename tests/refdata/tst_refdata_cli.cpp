@@ -1,3 +1,5 @@
+#include "../common/CliRun.h"
+
 #include "app/TextFile.h"
 #include "refdata/MasterFileWriter.h"
 
@@ -9,26 +11,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct CliRun
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-CliRun RunCli(const QStringList& args)
-{
-    QProcess process;
-    process.start(QStringLiteral(TARVOX_BINARY_DIR "/src/tarvox-cli"), args);
-    CliRun run;
-    if (!process.waitForFinished(30000))
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
 
 bool WriteMaster(const QString& path, const QStringList& calls)
 {

@@ -1,5 +1,7 @@
 // tarvox-cli modem tx / rx: round trips through WAV files, and the answers to bad
 // arguments and bad files.
+#include "../../common/CliRun.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,28 +19,9 @@ private slots:
     void refusals();
 
 private:
-    struct Result
-    {
-        int exitCode = -1;
-        QString out;
-        QString err;
-    };
-    Result Run(const QStringList& args);
+    static CliRun Run(const QStringList& args) { return RunCli(QStringList{u"modem"_qs} + args); }
     QTemporaryDir m_dir;
 };
-
-TestModemCli::Result TestModemCli::Run(const QStringList& args)
-{
-    QProcess process;
-    process.start(QStringLiteral(TARVOX_BINARY_DIR "/src/tarvox-cli"), QStringList{u"modem"_qs} + args);
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        return {};
-    }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
-}
 
 void TestModemCli::initTestCase()
 {
@@ -75,7 +58,7 @@ void TestModemCli::transmitThenReceive()
     QFETCH(QString, printed);
     QFETCH(int, rate);
     const QString wav = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_') + u".wav");
-    const Result tx = Run(QStringList{u"tx"_qs} + txOptions + QStringList{text, wav});
+    const CliRun tx = Run(QStringList{u"tx"_qs} + txOptions + QStringList{text, wav});
     QCOMPARE(tx.exitCode, 0);
     QVERIFY(tx.out.isEmpty());
     QFile file(wav);
@@ -85,7 +68,7 @@ void TestModemCli::transmitThenReceive()
     QCOMPARE(qFromLittleEndian<quint16>(header.constData() + 22), quint16(1));    // mono
     QCOMPARE(qFromLittleEndian<quint32>(header.constData() + 24), quint32(rate));
     QCOMPARE(qFromLittleEndian<quint16>(header.constData() + 34), quint16(16));
-    const Result rx = Run(QStringList{u"rx"_qs} + rxOptions + QStringList{wav});
+    const CliRun rx = Run(QStringList{u"rx"_qs} + rxOptions + QStringList{wav});
     QCOMPARE(rx.exitCode, 0);
     QCOMPARE(rx.out, printed);
 }
@@ -129,7 +112,7 @@ void TestModemCli::refusals()
     QFETCH(QStringList, args);
     QFETCH(int, exitCode);
     QFETCH(QString, message);
-    const Result result = Run(args);
+    const CliRun result = Run(args);
     QCOMPARE(result.exitCode, exitCode);
     QVERIFY2(result.err.contains(message), qPrintable(result.err));
     QVERIFY(result.out.isEmpty());
