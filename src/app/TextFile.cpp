@@ -80,6 +80,20 @@ QByteArray EncodeText(const QString& text)
     return encoder.encode(text);
 }
 
+QString UnencodableCharacters(const QString& text)
+{
+    QString bad;
+    for (const QChar c : text) {
+        // Latin-1 below 0x80 and 0xA0-0xFF map to themselves; only the rest needs a look.
+        if (c.unicode() < 0x80 || (c.unicode() >= 0xA0 && c.unicode() <= 0xFF) || bad.contains(c))
+            continue;
+        const QString one(c);
+        if (DecodeText(EncodeText(one)) != one)
+            bad += c;
+    }
+    return bad;
+}
+
 QString DecodeText(const QByteArray& bytes)
 {
     QStringDecoder decoder("windows-1252", QStringConverter::Flag::Stateless);

@@ -21,6 +21,11 @@ QByteArray EncodeLines(const QStringList& lines);
 QStringList DecodeLines(const QByteArray& bytes);
 
 QByteArray EncodeText(const QString& text);
+
+// The distinct characters of text that Windows-1252 cannot hold, in order of first
+// appearance ("ł" for "Łódź" gives "Łł"; "€" is in the code page). Empty when every
+// character can be written.
+QString UnencodableCharacters(const QString& text);
 QString DecodeText(const QByteArray& bytes);
 
 // Reads a whole file. On failure returns false and, when error is given, a Spanish
