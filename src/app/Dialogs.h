@@ -19,8 +19,9 @@ public:
     // A Yes/No question with "No" as the default button; true for "Sí".
     virtual bool Question(const QString& title, const QString& text, Icon icon = Icon::Question) = 0;
 
-    // A save dialog; returns the chosen path, or an empty text when cancelled.
-    // filters: e.g. {"Cabrillo (*.log)"}.
+    // A save dialog; returns the path as chosen, or an empty text when cancelled.
+    // filters: e.g. {"Cabrillo (*.log)"}. It does not ask before overwriting: callers go
+    // through SaveFileChoice::Choose, which asks about the file that will be written.
     virtual QString SaveFileName(const QString& title, const QString& folder,
                                  const QString& suggestedName, const QStringList& filters) = 0;
 

@@ -51,7 +51,9 @@ bool QtDialogs::Question(const QString& title, const QString& text, Icon icon)
 QString QtDialogs::SaveFileName(const QString& title, const QString& folder, const QString& suggestedName,
                                 const QStringList& filters)
 {
-    return QFileDialog::getSaveFileName(m_parent, title, folder + suggestedName, filters.join(QLatin1String(";;")));
+    // The overwrite question is asked afterwards about the final name (SaveFileChoice).
+    return QFileDialog::getSaveFileName(m_parent, title, folder + suggestedName, filters.join(QLatin1String(";;")),
+                                        nullptr, QFileDialog::DontConfirmOverwrite);
 }
 
 bool QtDialogs::InputText(const QString& title, const QString& prompt, QString& text)

@@ -1,6 +1,7 @@
 #include "export/ExportBox.h"
 
 #include "app/Dialogs.h"
+#include "app/SaveFileChoice.h"
 #include "export/Adif.h"
 #include "export/LogExport.h"
 #include "export/MailSubmission.h"
@@ -48,17 +49,7 @@ void ExportBox::SetTemporaryFolder(const QString& folder)
 QString ExportBox::ChooseFile(const QString& title, const QString& suggestedName, const QString& filter,
                               const QString& extension, const QString& folder)
 {
-    const QString chosen = m_dialogs.SaveFileName(title, folder, suggestedName, {filter});
-    if (chosen.isEmpty())
-        return {};
-    const QString path = ExportNames::WithDefaultExtension(chosen, extension);
-    // The dialog asked about the name as typed; the added extension may name another file.
-    if (path != chosen && QFileInfo::exists(path)
-        && !m_dialogs.Question(title, u"El fichero %1 ya existe.\r¿Desea reemplazarlo?"_s
-                                          .arg(QDir::toNativeSeparators(path)),
-                               IDialogs::Icon::Warning))
-        return {};
-    return path;
+    return SaveFileChoice::Choose(m_dialogs, title, folder, suggestedName, {filter}, extension);
 }
 
 void ExportBox::Report(const ExportOutcome& outcome)

@@ -74,13 +74,6 @@ QString Stem(const QString& chosenPath)
     return dot < 0 ? name : name.left(dot);
 }
 
-QString WithDefaultExtension(const QString& path, const QString& extension)
-{
-    if (path.isEmpty() || QFileInfo(path).fileName().contains(u'.'))
-        return path;
-    return path + u'.' + extension;
-}
-
 const QStringList& PerBandOrder()
 {
     static const QStringList bands{u"50"_s, u"144"_s, u"432"_s, u"1.2G"_s, u"2.3G"_s,

@@ -53,10 +53,6 @@ QString StationBaseCall(const QString& callsign);
 // cut before its first ".".
 QString Stem(const QString& chosenPath);
 
-// The name with "." + extension added when its file name has no extension at all, as a
-// save dialog with a default extension does.
-QString WithDefaultExtension(const QString& path, const QString& extension);
-
 // The bands that get a file of their own in locator contests and in mail submission,
 // in file order: "50" "144" "432" "1.2G" "2.3G" "5.7G" "10G" "24G" "47G".
 const QStringList& PerBandOrder();

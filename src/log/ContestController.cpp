@@ -2,6 +2,7 @@
 
 #include "app/Dialogs.h"
 #include "app/ProvinceLists.h"
+#include "app/SaveFileChoice.h"
 #include "app/Version.h"
 #include "log/ContestGroup.h"
 #include "log/ContestSession.h"
@@ -141,12 +142,12 @@ void ContestController::Create()
                                               "\r\r¿Desea continuar como EA4ZZZ?"),
                                IDialogs::Icon::Warning))
         return;
-    QString path = m_dialogs.SaveFileName(QStringLiteral("Crear concurso nuevo:"), m_folder, QString(),
-                                          {QStringLiteral("Tarvox2 (*.tvx2)")});
+    // A contest file that does not end in ".tvx2" would never show in the list again.
+    const QString path = SaveFileChoice::Choose(m_dialogs, QStringLiteral("Crear concurso nuevo:"), m_folder,
+                                                QString(), {QStringLiteral("Tarvox2 (*.tvx2)")},
+                                                QStringLiteral("tvx2"), SaveFileChoice::Extension::Always);
     if (path.isEmpty())
         return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".tvx2");
 
     ContestFileData header;
     FillHeader(header);
