@@ -102,6 +102,25 @@ QString DecodeText(const QByteArray& bytes)
     return decoder.decode(bytes);
 }
 
+namespace {
+
+bool IsLineBreaking(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u < 0x20 && u != u'\t') || u == 0x7F || (u >= 0x80 && u < 0xA0) || u == 0x2028 || u == 0x2029;
+}
+
+} // namespace
+
+QString OneLine(const QString& value)
+{
+    QString line = value;
+    for (QChar& c : line)
+        if (IsLineBreaking(c))
+            c = u' ';
+    return line;
+}
+
 QByteArray EncodeLines(const QStringList& lines)
 {
     QString joined;
@@ -110,7 +129,11 @@ QByteArray EncodeLines(const QStringList& lines)
         size += line.size() + 2;
     joined.reserve(size);
     for (const QString& line : lines) {
+        const qsizetype start = joined.size();
         joined += line;
+        for (qsizetype i = start; i < joined.size(); ++i)
+            if (IsLineBreaking(joined.at(i)))
+                joined[i] = u' ';
         joined += QLatin1String("\r\n");
     }
     return EncodeText(joined);

@@ -12,9 +12,15 @@
 // the old file or the new one, never a mixture or an empty file.
 namespace TextFile {
 
-// Lines as written: each one followed by CR LF, encoded in Windows-1252. Characters
-// outside the code page become "?".
+// Lines as written: each one followed by CR LF, encoded in Windows-1252. A value is
+// one line: a CR, LF, NUL or other control character inside it is written as a blank,
+// so no text can add lines to a file whose line numbers are its meaning (a tab stays).
+// Characters outside the code page become "?": callers that must not lose them check
+// with UnencodableCharacters first.
 QByteArray EncodeLines(const QStringList& lines);
+
+// The line as EncodeLines writes it: control characters other than tab become blanks.
+QString OneLine(const QString& value);
 
 // Splits Windows-1252 bytes into lines. CR LF, lone LF and lone CR all end a line; a
 // line end at the very end adds no empty line.
