@@ -1,7 +1,7 @@
 #include "app/ConfigPage.h"
 
 #include "app/KeyerSettingsBox.h"
-#include "app/UpperCaseValidator.h"
+#include "app/FieldTextValidator.h"
 #include "app/Version.h"
 #include "log/ContestGroup.h"
 
@@ -81,7 +81,7 @@ QWidget* ConfigPage::BuildPersonalBox()
     form->setVerticalSpacing(2);
     m_callsign = Field(QStringLiteral("callsignField"), box);
     m_callsign->setText(PersonalSettings().callsign);
-    m_callsign->setValidator(new UpperCaseValidator(m_callsign));
+    FieldTextValidator::Install(m_callsign, FieldTextValidator::Kind::UpperCase);
     m_name = Field(QStringLiteral("nameField"), box);
     m_address = Field(QStringLiteral("addressField"), box);
     m_postalCodeAndTown = Field(QStringLiteral("postalCodeAndTownField"), box);

@@ -19,6 +19,11 @@ public:
     // A Yes/No question with "No" as the default button; true for "Sí".
     virtual bool Question(const QString& title, const QString& text, Icon icon = Icon::Question) = 0;
 
+    // A message box with one button per choice, the first being the default and the last
+    // the one Esc presses; returns the index of the button pressed.
+    virtual int Choice(const QString& title, const QString& text, const QStringList& choices,
+                       Icon icon = Icon::Warning) = 0;
+
     // A save dialog; returns the path as chosen, or an empty text when cancelled.
     // filters: e.g. {"Cabrillo (*.log)"}. It does not ask before overwriting: callers go
     // through SaveFileChoice::Choose, which asks about the file that will be written.

@@ -8,6 +8,11 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+QString InstanceLock::FolderLockPath(const QString& programFolder)
+{
+    return programFolder + QStringLiteral(".tarvox.lock");
+}
+
 QString InstanceLock::DefaultPath()
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -28,7 +33,11 @@ bool InstanceLock::TryAcquire()
 {
     if (m_fd >= 0)
         return true;
-    const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const QByteArray path = QFile::encodeName(m_path);
+    int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    // flock needs no write access: a lock file left in a read-only folder still works.
+    if (fd < 0)
+        fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
         return true; // without a lock file we cannot tell; never refuse to start because of it
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

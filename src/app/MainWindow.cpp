@@ -3,6 +3,7 @@
 #include "app/ConfigPage.h"
 #include "app/Dialogs.h"
 #include "app/EmbeddedFiles.h"
+#include "app/FieldTextValidator.h"
 #include "app/HelpPage.h"
 #include "app/InstanceLock.h"
 #include "app/KeyCommandMap.h"
@@ -70,6 +71,7 @@ MainWindow::MainWindow(MainWindowContext context, QWidget* parent)
     setWindowTitle(QStringLiteral("Tarvox"));
     BuildPages();
     ConnectPages();
+    FieldTextValidator::InstallOnPlainFields(this);
     // Fixed client area: it can be minimised but neither resized nor maximised.
     setFixedSize(792, 554);
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint
@@ -182,7 +184,8 @@ bool MainWindow::Start()
     // written with "." because no conversion of ours uses the locale.
     m_instanceLock = std::make_unique<InstanceLock>(
         m_context.instanceLockPath.isEmpty() ? InstanceLock::DefaultPath() : m_context.instanceLockPath);
-    if (!m_instanceLock->TryAcquire()) {
+    m_folderLock = std::make_unique<InstanceLock>(InstanceLock::FolderLockPath(m_context.programFolder));
+    if (!m_instanceLock->TryAcquire() || !m_folderLock->TryAcquire()) {
         m_context.dialogs->Message(QStringLiteral("Solo se permite una instancia de Tarvox al mismo tiempo."),
                                    IDialogs::Icon::Warning);
         m_endRequested = true;
@@ -211,8 +214,14 @@ bool MainWindow::Start()
     }
     m_contests->ContestSelected();
 
-    // A missing or unreadable country file leaves the lookup empty: calls show no country.
-    m_dxcc->LoadCountryFile(m_context.programFolder + QStringLiteral("wl_cty.dat"), 0);
+    // Without the country file no QSO would score: an unreadable one stops the start-up.
+    if (QString error; !m_dxcc->LoadCountryFile(ContestSession::CountryFilePath(m_context.programFolder), 0, &error)) {
+        m_context.dialogs->Message(error + QStringLiteral("\r\rSin el fichero de países Tarvox no puede puntuar "
+                                                          "los QSOs. Corrija el problema, o borre el fichero para "
+                                                          "que Tarvox escriba el suyo, y vuelva a iniciar Tarvox."),
+                                   IDialogs::Icon::Error);
+        return false;
+    }
 
     const QStringList masterFiles = QDir(m_context.programFolder)
                                         .entryList({QStringLiteral("*.dta")}, QDir::Files, QDir::Name);
@@ -307,12 +316,14 @@ void MainWindow::LoadSettingsFile()
                                  "que pulse \"Guardar configuración personal\"."),
             IDialogs::Icon::Warning);
     }
-    // A damaged file is left as it is until the operator saves, even on a new version.
-    if (result.versionChanged)
-        RefreshEmbeddedFiles(result.problems.isEmpty());
+    // A damaged file is left as it is until the operator saves, and it does not ask for
+    // the refresh: the refresh could not write the version line, and would overwrite
+    // the files of the folder again at every start.
+    if (result.versionChanged && result.problems.isEmpty())
+        RefreshEmbeddedFiles();
 }
 
-void MainWindow::RefreshEmbeddedFiles(bool saveSettings)
+void MainWindow::RefreshEmbeddedFiles()
 {
     const QStringList errors = EmbeddedFiles::WriteAll(m_context.programFolder);
     if (!errors.isEmpty())
@@ -321,8 +332,7 @@ void MainWindow::RefreshEmbeddedFiles(bool saveSettings)
                                               "actualizado los ficheros eacalls.dta, master.dta\rwl_cty.dat y "
                                               "tarvox.pdf a las últimas versiones"),
                                IDialogs::Icon::Information);
-    if (saveSettings)
-        SaveSettings();
+    SaveSettings();
 }
 
 void MainWindow::SaveSettings()
@@ -347,9 +357,16 @@ void MainWindow::OnCallsignChanged(const QString& callsign)
 void MainWindow::OnMasterSelected(const QString& fileName)
 {
     QString error;
-    if (!m_master->LoadMasterFile(m_context.programFolder + fileName, &error))
+    if (m_master->LoadMasterFile(m_context.programFolder + fileName, &error)) {
+        m_loadedMaster = fileName;
+    } else {
         m_context.dialogs->Message(error, IDialogs::Icon::Error);
-    m_status->SetText(StatusPanels::MasterFile, fileName);
+        // A refused file leaves the list that was loaded before: show that one.
+        QComboBox* selector = m_config->Contest()->MasterSelector();
+        const QSignalBlocker blocker(selector);
+        selector->setCurrentIndex(m_loadedMaster.isEmpty() ? -1 : selector->findText(m_loadedMaster));
+    }
+    m_status->SetText(StatusPanels::MasterFile, m_loadedMaster);
 }
 
 bool MainWindow::IsContestOpen() const
@@ -429,7 +446,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    if (!m_contests->SecureOpenContest()) {
+        event->ignore();
+        return;
+    }
     m_cwKeyboard->hide();
-    m_contests->WriteOpenContest();
     event->accept();
 }

@@ -70,7 +70,7 @@ public:
     // Reads tarvox.ini into the controls, creating it first when missing.
     void LoadSettingsFile();
     void SaveSettings();
-    void RefreshEmbeddedFiles(bool saveSettings);
+    void RefreshEmbeddedFiles();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -91,6 +91,7 @@ private:
 
     MainWindowContext m_context;
     std::unique_ptr<InstanceLock> m_instanceLock;
+    std::unique_ptr<InstanceLock> m_folderLock;
     std::unique_ptr<TContestCatalogue> m_catalogue;
     std::unique_ptr<TDXCC> m_dxcc;
     std::unique_ptr<TMasterCallDB> m_master;
@@ -108,6 +109,7 @@ private:
     CwKeyboardWindow* m_cwKeyboard = nullptr;
     KeyCommandMap* m_keys = nullptr;
     QStringList m_ownStationCountry;
+    QString m_loadedMaster; // the master file whose list is in use; "" when none
     bool m_endRequested = false;
     bool m_closeWithoutQuestion = false;
 };

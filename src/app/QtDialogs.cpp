@@ -48,6 +48,21 @@ bool QtDialogs::Question(const QString& title, const QString& text, Icon icon)
     return box.exec() == QMessageBox::Yes;
 }
 
+int QtDialogs::Choice(const QString& title, const QString& text, const QStringList& choices, Icon icon)
+{
+    QMessageBox box(ToQt(icon), title, Displayed(text), QMessageBox::NoButton, m_parent);
+    QList<QAbstractButton*> buttons;
+    for (const QString& choice : choices)
+        buttons << box.addButton(choice, QMessageBox::ActionRole);
+    if (!buttons.isEmpty()) {
+        box.setDefaultButton(static_cast<QPushButton*>(buttons.first()));
+        box.setEscapeButton(buttons.last());
+    }
+    box.exec();
+    const qsizetype pressed = buttons.indexOf(box.clickedButton());
+    return static_cast<int>(pressed < 0 ? buttons.size() - 1 : pressed);
+}
+
 QString QtDialogs::SaveFileName(const QString& title, const QString& folder, const QString& suggestedName,
                                 const QStringList& filters)
 {

@@ -13,6 +13,7 @@ public:
 
     void Message(const QString& text, Icon icon, const QString& title) override;
     bool Question(const QString& title, const QString& text, Icon icon) override;
+    int Choice(const QString& title, const QString& text, const QStringList& choices, Icon icon) override;
     QString SaveFileName(const QString& title, const QString& folder, const QString& suggestedName,
                          const QStringList& filters) override;
     bool InputText(const QString& title, const QString& prompt, QString& text) override;

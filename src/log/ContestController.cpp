@@ -4,6 +4,7 @@
 #include "app/ProvinceLists.h"
 #include "app/SaveFileChoice.h"
 #include "app/Version.h"
+#include "log/ContestFile.h"
 #include "log/ContestGroup.h"
 #include "log/ContestSession.h"
 #include "log/QsoEntryBox.h"
@@ -181,7 +182,8 @@ void ContestController::OpenSelected()
 
 bool ContestController::OpenFile(const QString& path)
 {
-    Unlock();
+    if (!Unlock())
+        return false;
     QString error;
     if (!m_session.Open(path, &error)) {
         m_dialogs.Message(error, IDialogs::Icon::Error);
@@ -223,16 +225,46 @@ bool ContestController::OpenFile(const QString& path)
     return true;
 }
 
-void ContestController::WriteOpenContest()
+bool ContestController::SecureOpenContest()
 {
+    enum { Retry, SaveElsewhere, Discard, Cancel };
     QString error;
-    if (m_session.IsOpen() && !m_session.Write(&error))
-        m_dialogs.Message(error, IDialogs::Icon::Error);
+    while (m_session.IsOpen() && !m_session.Write(&error)) {
+        const int choice = m_dialogs.Choice(
+            QStringLiteral("Concurso sin guardar"),
+            error + QStringLiteral("\r\rLos últimos cambios del concurso, QSOs incluidos, no están en el disco."
+                                   "\r¿Qué desea hacer?"),
+            {QStringLiteral("Reintentar"), QStringLiteral("Guardar en otro fichero..."),
+             QStringLiteral("Descartar los cambios"), QStringLiteral("Cancelar")},
+            IDialogs::Icon::Error);
+        if (choice == SaveElsewhere) {
+            const QString path = SaveFileChoice::Choose(
+                m_dialogs, QStringLiteral("Guardar el concurso en otro fichero:"), m_folder,
+                QFileInfo(m_session.Path()).fileName(), {QStringLiteral("Tarvox2 (*.tvx2)")}, QStringLiteral("tvx2"),
+                SaveFileChoice::Extension::Always);
+            if (path.isEmpty())
+                continue;
+            m_session.RefreshHeader();
+            QString elsewhere;
+            if (ContestFile::Write(path, m_session.Header(), m_session.Log().Grid(), &elsewhere))
+                return true;
+            m_dialogs.Message(elsewhere, IDialogs::Icon::Error);
+        } else if (choice == Discard) {
+            if (m_dialogs.Question(QStringLiteral("Concurso sin guardar"),
+                                   QStringLiteral("¿Desea realmente perder los cambios que no están en el disco?"),
+                                   IDialogs::Icon::Warning))
+                return true;
+        } else if (choice != Retry) {
+            return false;
+        }
+    }
+    return true;
 }
 
-void ContestController::Unlock()
+bool ContestController::Unlock()
 {
-    WriteOpenContest();
+    if (!SecureOpenContest())
+        return false;
     m_session.Close();
     m_catalogue.Build();
     {
@@ -251,6 +283,7 @@ void ContestController::Unlock()
     m_qso.ContestClosed();
     m_hooks.loadSettingsFile();
     m_hooks.setCaption(ClosedCaption());
+    return true;
 }
 
 void ContestController::DeleteSelected()

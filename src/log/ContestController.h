@@ -42,10 +42,14 @@ public:
     void OpenSelected();
     // Opens a contest file by path (what a double-click on the list does).
     bool OpenFile(const QString& path);
-    void Unlock();
+    // "Desbloquear": false when the operator chose to keep the contest open because it
+    // could not be written.
+    bool Unlock();
     void DeleteSelected();
-    // Writes the open contest, telling the operator when that fails.
-    void WriteOpenContest();
+    // Writes the open contest before it is closed. When that fails the operator chooses:
+    // try again, save it in another file, or discard what is not on disk (asked twice);
+    // false when they cancel, and the contest stays open with everything in it.
+    bool SecureOpenContest();
     void RefreshFileList();
 
     static QString ClosedCaption();

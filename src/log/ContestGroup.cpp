@@ -1,6 +1,6 @@
 #include "log/ContestGroup.h"
 
-#include "app/UpperCaseValidator.h"
+#include "app/FieldTextValidator.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -43,7 +43,7 @@ ContestGroup::ContestGroup(QWidget* parent) : QWidget(parent)
     m_station->setObjectName(QStringLiteral("stationField"));
     m_station->setMaxLength(6);
     // Locators, references and "DX": always upper case.
-    m_station->setValidator(new UpperCaseValidator(m_station));
+    FieldTextValidator::Install(m_station, FieldTextValidator::Kind::UpperCase);
     m_operators = new QLineEdit(createBox);
     m_operators->setObjectName(QStringLiteral("operatorsField"));
     m_comments = new QLineEdit(createBox);

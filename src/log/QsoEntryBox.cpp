@@ -2,9 +2,10 @@
 
 #include "app/Clock.h"
 #include "app/Dialogs.h"
-#include "app/UpperCaseValidator.h"
+#include "app/FieldTextValidator.h"
 #include "log/BandMode.h"
 #include "log/ContestSession.h"
+#include "log/QsoDateTimeValidator.h"
 #include "log/RateHistory.h"
 #include "refdata/Locator.h"
 #include "rules/Concurso.h"
@@ -25,7 +26,7 @@ QLineEdit* Field(const QString& name, int length, QWidget* parent)
     auto* field = new QLineEdit(parent);
     field->setObjectName(name);
     field->setMaxLength(length);
-    field->setValidator(new UpperCaseValidator(field));
+    FieldTextValidator::Install(field, FieldTextValidator::Kind::EntryCharacters);
     return field;
 }
 
@@ -69,8 +70,10 @@ QsoEntryBox::QsoEntryBox(ContestSession& session, IDialogs& dialogs, IClock& clo
     m_modeSelector->setObjectName(QStringLiteral("modeSelector"));
     m_date->setObjectName(QStringLiteral("dateField"));
     m_date->setInputMask(QStringLiteral("9999-99-99;_"));
+    m_date->setValidator(new QsoDateTimeValidator(QsoDateTimeValidator::Field::Date, m_date));
     m_time->setObjectName(QStringLiteral("timeField"));
     m_time->setInputMask(QStringLiteral("9999;_"));
+    m_time->setValidator(new QsoDateTimeValidator(QsoDateTimeValidator::Field::Time, m_time));
     m_add->setObjectName(QStringLiteral("addButton"));
     m_delete->setObjectName(QStringLiteral("deleteButton"));
     m_modify->setObjectName(QStringLiteral("modifyButton"));

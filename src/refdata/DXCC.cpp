@@ -255,13 +255,11 @@ void TDXCC::LoadCountryLines(const QStringList& lines, int includeStarred)
             if (isExact) {
                 if (key.isEmpty())
                     continue;
-                // The same call under two entities: keep the one a sorted table would
-                // put last, as for prefixes.
-                auto it = exact.find(key);
-                if (it == exact.end())
+                // The same call under two entities: the first that lists it wins, as
+                // the country file's makers intend (4U1VIC under Vienna Intl Ctr, which
+                // comes before Austria when starred entities count).
+                if (!exact.contains(key))
                     exact.insert(key, details);
-                else if (QString::compare(details, *it, Qt::CaseInsensitive) > 0)
-                    *it = details;
                 continue;
             }
             QString sortText = key;

@@ -19,6 +19,13 @@ public:
         return answers.isEmpty() ? defaultAnswer : answers.takeFirst();
     }
 
+    int Choice(const QString& title, const QString& text, const QStringList& options, Icon) override
+    {
+        choiceQuestions << qMakePair(title, text);
+        offeredChoices << options;
+        return choices.isEmpty() ? static_cast<int>(options.size()) - 1 : choices.takeFirst();
+    }
+
     QString SaveFileName(const QString&, const QString&, const QString&, const QStringList&) override
     {
         return saveNames.isEmpty() ? QString() : saveNames.takeFirst();
@@ -35,6 +42,9 @@ public:
     QStringList messages;
     QList<QPair<QString, QString>> questions; // title, text
     QList<bool> answers;
+    QList<QPair<QString, QString>> choiceQuestions; // title, text
+    QList<QStringList> offeredChoices;
+    QList<int> choices; // button indexes, then the last one (Esc)
     bool defaultAnswer = false;
     QStringList saveNames;
     QStringList inputs;

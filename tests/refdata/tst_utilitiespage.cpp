@@ -1,4 +1,4 @@
-#include "app/Dialogs.h"
+#include "../common/ScriptedDialogs.h"
 #include "refdata/UtilitiesPage.h"
 #include "refdata/WorldMapWidget.h"
 
@@ -10,20 +10,6 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-class ScriptedDialogs : public IDialogs
-{
-public:
-    void Message(const QString& text, Icon, const QString&) override { messages.append(text); }
-    bool Question(const QString&, const QString&, Icon) override { return false; }
-    QString SaveFileName(const QString&, const QString&, const QString&, const QStringList&) override { return {}; }
-    bool InputText(const QString&, const QString&, QString&) override { return false; }
-    QStringList messages;
-};
-
-} // namespace
 
 class TestUtilitiesPage : public QObject
 {
