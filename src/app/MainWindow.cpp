@@ -79,7 +79,13 @@ MainWindow::MainWindow(MainWindowContext context, QWidget* parent)
                    & ~Qt::WindowMaximizeButtonHint);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    qApp->removeEventFilter(m_keys);
+    // The pages show the log and the lists the members below own; hiding them while the
+    // base class closes the window would read those after they are gone.
+    delete m_pages;
+}
 
 void MainWindow::BuildPages()
 {

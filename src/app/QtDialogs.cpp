@@ -42,8 +42,9 @@ void QtDialogs::Message(const QString& text, Icon icon, const QString& title)
 bool QtDialogs::Question(const QString& title, const QString& text, Icon icon)
 {
     QMessageBox box(ToQt(icon), title, Displayed(text), QMessageBox::Yes | QMessageBox::No, m_parent);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("Sí"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("No"));
+    // The keys S and N answer too.
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Sí"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&No"));
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }

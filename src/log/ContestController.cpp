@@ -155,6 +155,10 @@ void ContestController::Create()
     QString error;
     const bool written = m_session.Create(path, rules, header, settings, m_hooks.ownStation(), &error);
     RefreshFileList();
+    if (!m_session.IsOpen()) {
+        m_dialogs.Message(error, IDialogs::Icon::Error);
+        return;
+    }
     EnterOpenState();
     if (!written)
         m_dialogs.Message(error, IDialogs::Icon::Error);

@@ -47,12 +47,16 @@ bool ContestSession::Open(const QString& path, QString* error)
     m_ownStation = SplitCountryInformation(m_countries.LookupCall(m_settings.callsign));
 
     m_path = path;
-    Enter(rules, std::move(header));
-    return true;
+    return Enter(rules, std::move(header), error);
 }
 
-void ContestSession::Enter(TConcurso* rules, ContestFileData header)
+bool ContestSession::Enter(TConcurso* rules, ContestFileData header, QString* error)
 {
+    // Without its country file a contest would score every QSO 0: it is not opened.
+    if (!m_countries.LoadCountryFile(CountryFilePath(m_programFolder), rules->CountsStarredEntities(), error)) {
+        m_path.clear();
+        return false;
+    }
     header.category = CategoryOrPlaceholder(*rules, header.category);
     if (!ProvinceLists::Names().contains(header.province))
         header.province = QStringLiteral("--Seleccione provincia--");
@@ -67,7 +71,6 @@ void ContestSession::Enter(TConcurso* rules, ContestFileData header)
 
     rules->SetStation(m_provinceCode, header.station, m_ownStation);
     m_usesLocator = rules->UsesLocator();
-    m_countries.LoadCountryFile(CountryFilePath(m_programFolder), rules->CountsStarredEntities());
 
     m_rules = rules;
     m_log.Begin(rules);
@@ -77,6 +80,7 @@ void ContestSession::Enter(TConcurso* rules, ContestFileData header)
     m_log.RefreshStatistics();
     header.qsos.clear();
     m_header = std::move(header);
+    return true;
 }
 
 bool ContestSession::Create(const QString& path, TConcurso* rules, const ContestFileData& header,
@@ -89,7 +93,8 @@ bool ContestSession::Create(const QString& path, TConcurso* rules, const Contest
     m_settingsProblems.clear();
     m_ownStation = ownStation;
     m_path = path;
-    Enter(rules, std::move(fresh));
+    if (!Enter(rules, std::move(fresh), error))
+        return false;
     return Write(error);
 }
 

@@ -22,13 +22,15 @@ class ContestSession
 public:
     ContestSession(TContestCatalogue& catalogue, TDXCC& countries, QString programFolder);
 
-    // False with a Spanish message when the file cannot be read, fails its checks or
-    // names no known contest ("Concurso desconocido"); nothing is open then.
+    // False with a Spanish message when the file cannot be read, fails its checks,
+    // names no known contest ("Concurso desconocido") or the country file cannot be
+    // read; nothing is open then.
     bool Open(const QString& path, QString* error = nullptr);
 
     // Opens a new contest with the given module and header (its QSO list ignored) and
     // writes its file. The contest stays open even when the write fails (error says
-    // why); the next write tries again.
+    // why); the next write tries again. A country file that cannot be read leaves
+    // nothing open (IsOpen() false, error says why).
     bool Create(const QString& path, TConcurso* rules, const ContestFileData& header,
                 const PersonalSettings& settings, const QStringList& ownStation, QString* error = nullptr);
 
@@ -77,7 +79,7 @@ public:
     static QString CategoryOrPlaceholder(const TConcurso& rules, const QString& category);
 
 private:
-    void Enter(TConcurso* rules, ContestFileData header);
+    bool Enter(TConcurso* rules, ContestFileData header, QString* error);
 
     TContestCatalogue& m_catalogue;
     TDXCC& m_countries;

@@ -1,4 +1,4 @@
-#include "../common/WindowFixture.h"
+#include "../common/ContestSteps.h"
 
 #include "app/ConfigPage.h"
 #include "app/StatusPanels.h"
@@ -32,16 +32,6 @@ QStringList LogColumn(MainWindow& window, int column)
     return cells;
 }
 
-// Types a QSO into the entry fields the way an operator does.
-void TypeQso(QsoEntryBox* entry, const QString& call, const QString& received)
-{
-    entry->CallField()->setFocus();
-    QTest::keyClicks(entry->CallField(), call);
-    QTest::keyClick(entry->CallField(), Qt::Key_Space);
-    QTest::keyClicks(entry->ReceivedField(), received);
-    QTest::keyClick(entry->ReceivedField(), Qt::Key_Return);
-}
-
 } // namespace
 
 class TestQsoPage : public QObject
@@ -58,27 +48,6 @@ private slots:
     void UnknownContestFileOpensNothing();
     void ExportFromTheUtilitiesPage();
 };
-
-// Opens a contest, from choosing it to the save dialog.
-static void CreateContestImpl(WindowFixture& f, const QString& id, const QString& fileName,
-                              const QString& station = u"14"_qs)
-{
-    ContestGroup* group = f.window->Config()->Contest();
-    group->ContestSelector()->setCurrentText(id);
-    group->CategorySelector()->setCurrentIndex(1);
-    group->StationField()->setText(station);
-    f.dialogs.answers = {true}; // continue as EA4ZZZ
-    f.dialogs.saveNames = {f.Path(fileName)};
-    QTest::mouseClick(group->CreateButton(), Qt::LeftButton);
-    QVERIFY2(f.window->Session().IsOpen(), qPrintable(f.dialogs.messages.join(u" | "_qs)));
-}
-
-#define CreateContest(...)                 \
-    do {                                   \
-        CreateContestImpl(__VA_ARGS__);    \
-        if (QTest::currentTestFailed())    \
-            return;                        \
-    } while (false)
 
 void TestQsoPage::CreateLogModifyDeleteCloseReopen()
 {
