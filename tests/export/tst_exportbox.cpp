@@ -208,8 +208,8 @@ void TestExportBox::MailRefusesWithoutAnAddress()
     QCOMPARE(Files(m_temp.path()), QStringList());
 }
 
-// The button as shipped: xdg-email (a recording stand-in first on the PATH) gets the
-// subject, one --attach per file and the address, and the files are gone afterwards.
+// The button as shipped: xdg-email (a recording stand-in first on the PATH) gets one
+// --attach per file and the mailto URI with the address and subject, and the files are gone afterwards.
 void TestExportBox::MailGoesThroughXdgEmail()
 {
     QTemporaryDir bin;
@@ -235,11 +235,11 @@ void TestExportBox::MailGoesThroughXdgEmail()
     QFile recorded(record);
     QVERIFY(recorded.open(QIODevice::ReadOnly));
     const QStringList args = QString::fromUtf8(recorded.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(args.size(), 6);
-    QCOMPARE(args.mid(0, 3), QStringList({u"--subject"_s, u"PRUEBA Log de EA4ZZZ"_s, u"--attach"_s}));
-    QVERIFY(args.at(3).startsWith(m_temp.path() + u'/'));
-    QVERIFY(args.at(3).endsWith(u"/EA4ZZZ-144.log"_s));
-    QCOMPARE(args.mid(4), QStringList({u"(existe)"_s, u"logs@example.org"_s}));
+    QCOMPARE(args.size(), 4);
+    QCOMPARE(args.at(0), u"--attach"_s);
+    QVERIFY(args.at(1).startsWith(m_temp.path() + u'/'));
+    QVERIFY(args.at(1).endsWith(u"/EA4ZZZ-144.log"_s));
+    QCOMPARE(args.mid(2), QStringList({u"(existe)"_s, u"mailto:logs@example.org?subject=PRUEBA%20Log%20de%20EA4ZZZ"_s}));
     QCOMPARE(Files(m_temp.path()), QStringList());
 }
 

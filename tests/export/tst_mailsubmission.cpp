@@ -158,10 +158,9 @@ void TestMailSubmission::XdgEmailGetsTheMessageAndNoFileIsLeft()
         XdgEmail(20000).Send(submission.Message());
         QStringList recorded;
         QVERIFY(TextFile::ReadLines(record, recorded));
-        QCOMPARE(recorded, QStringList({u"--subject"_s, u"PRUEBA Log de EA4ZZZ"_s,
-                                        u"--attach"_s, paths.at(0), u"(existe)"_s,
+        QCOMPARE(recorded, QStringList({u"--attach"_s, paths.at(0), u"(existe)"_s,
                                         u"--attach"_s, paths.at(1), u"(existe)"_s,
-                                        u"logs@example.org"_s}));
+                                        u"mailto:logs@example.org?subject=PRUEBA%20Log%20de%20EA4ZZZ"_s}));
         QCOMPARE(QFileInfo(paths.at(0)).fileName(), u"EA4ZZZ-144.edi"_s);
         QCOMPARE(QFileInfo(paths.at(1)).fileName(), u"EA4ZZZ-432.edi"_s);
         submission.RemoveFiles();
