@@ -28,7 +28,6 @@ QString ColumnName(int column)
     case Time: return u"Hora"_s;
     case Call: return u"Indicativo"_s;
     case Sent: return u"Enviado"_s;
-    case OwnLocator: return u"Locator propio"_s;
     case Received: return u"Recibido"_s;
     case ReceivedLocator: return u"Locator recibido"_s;
     case Points: return u"Puntos"_s;
@@ -67,16 +66,17 @@ QList<NamedText> HeaderTexts(const ExportContest& contest, ExportFormat format)
     return {};
 }
 
-// Log columns each format writes as typed (band and mode go through fixed tables).
+// Log columns each format writes as typed. Band and mode go through fixed tables, and a
+// locator cell that is written only when it is a valid locator (ASCII) needs no check.
 QList<int> RowColumns(ExportFormat format)
 {
     switch (format) {
     case ExportFormat::Cabrillo:
-        return {Date, Time, Call, Sent, OwnLocator, Received, ReceivedLocator};
+        return {Date, Time, Call, Sent, Received, ReceivedLocator};
     case ExportFormat::Edi:
         return {Date, Time, Call, Sent, Received, ReceivedLocator, Points};
     case ExportFormat::Adif:
-        return {Date, Time, Call, Received, ReceivedLocator};
+        return {Date, Time, Call, Received};
     }
     return {};
 }
