@@ -121,4 +121,7 @@ void BuildCabrilloLog(QStringList& lines, const ExportContest& contest, const QS
             lines << CabrilloQsoLine(log, row, contest.callsign);
     }
     lines << u"END-OF-LOG: "_s;
+    // The format has no tabs; the file layer keeps them, so a typed one is a blank here.
+    for (QString& line : lines)
+        line.replace(u'\t', u' ');
 }

@@ -15,7 +15,8 @@ inline constexpr int CabrilloEmptyLogLines = 14;
 
 // Clears lines and fills it with a complete log: the header, one QSO line per log row
 // whose band cell equals band exactly (every row when band is empty, duplicates
-// included), and "END-OF-LOG: ". band also goes to the claimed score.
+// included), and "END-OF-LOG: ". band also goes to the claimed score. A tab typed in a
+// value is written as a blank.
 void BuildCabrilloLog(QStringList& lines, const ExportContest& contest, const QString& band);
 
 // The QSO line of a log row; "" for row 0 (titles) and for the last row (entry row).

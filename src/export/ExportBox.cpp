@@ -72,7 +72,7 @@ void ExportBox::ExportCabrillo()
         return;
     }
     const QString path = ChooseFile(u"Exportar listas en formato Cabrillo::"_s,
-                                    ExportNames::StationBaseCall(contest->callsign),
+                                    ExportNames::FileBaseCall(contest->callsign),
                                     u"Ficheros Cabrillo (*.log)"_s, u"log"_s, contest->programFolder);
     if (path.isEmpty())
         return;
@@ -91,7 +91,7 @@ void ExportBox::ExportEdi()
         return;
     }
     const QString path = ChooseFile(u"Exportar listas en formato EDI:"_s,
-                                    ExportNames::StationBaseCall(contest->callsign), u"Ficheros EDI (*.edi)"_s,
+                                    ExportNames::FileBaseCall(contest->callsign), u"Ficheros EDI (*.edi)"_s,
                                     u"edi"_s, contest->programFolder);
     if (path.isEmpty())
         return;
@@ -115,7 +115,7 @@ void ExportBox::ExportAdif()
     }
     m_dialogs.Message(LogExport::AdifWarning(), IDialogs::Icon::Warning);
     const QString path = ChooseFile(u"Exportar listas en formato ADIF:"_s,
-                                    ExportNames::StationBaseCall(contest->callsign) + u".adi"_s,
+                                    ExportNames::FileBaseCall(contest->callsign) + u".adi"_s,
                                     u"Ficheros ADIF (*.adi)"_s, u"adif"_s, contest->programFolder);
     if (path.isEmpty())
         return;

@@ -31,6 +31,7 @@ ExportContest ExportContest::FromSession(const ContestSession& session, const QS
     contest.operators = header.operators;
     contest.comments = header.comments;
     contest.programFolder = programFolder;
+    contest.contestFile = session.Path();
     return contest;
 }
 
@@ -65,6 +66,22 @@ QString StationBaseCall(const QString& callsign)
         start = i + 1;
     }
     return callsign.mid(bestStart, bestLength).toUpper();
+}
+
+QString FileBaseCall(const QString& callsign)
+{
+    constexpr qsizetype MaxLength = 64;
+    QString name = StationBaseCall(callsign).left(MaxLength);
+    for (QChar& c : name) {
+        const char16_t u = c.unicode();
+        const bool safe = (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u'-';
+        if (!safe)
+            c = u'_';
+    }
+    // A leading "-" would read as an option to any tool the file is handed to.
+    if (name.startsWith(u'-'))
+        name[0] = u'_';
+    return name.isEmpty() ? u"LOG"_s : name;
 }
 
 QString Stem(const QString& chosenPath)

@@ -29,6 +29,7 @@ struct ExportContest
     QString comments;           // "Comentarios"
 
     QString programFolder;      // with trailing "/"; where save dialogs start
+    QString contestFile;        // the open contest's file, which no export may replace
 
     // The open contest of a session: its log grid, statistics and header, the personal data
     // from the header's settings lines. Call the session's RefreshHeader first in the window.
@@ -48,6 +49,15 @@ namespace ExportNames {
 // parts into which "/" and blanks divide the callsign, the first of equal length, in
 // upper case. "" when the callsign holds no such part.
 QString StationBaseCall(const QString& callsign);
+
+// The base call as it may stand in a file name the program makes (export suggestions,
+// mailed attachments), so that no callsign can name a file outside the folder, a hidden
+// file or no file at all: the StationBaseCall, where every character other than an ASCII
+// letter, digit or "-" becomes "_" ("." and "/" included, so ".." gives "__"), a leading
+// "-" becomes "_" too, and only its first 64 characters are kept (room for any ending
+// within the system's 255-byte names). "LOG" when nothing is left. An ordinary call
+// ("EA4ZZZ/P" -> "EA4ZZZ") is the StationBaseCall unchanged.
+QString FileBaseCall(const QString& callsign);
 
 // The stem per-band files are named after: the chosen file name without its folder,
 // cut before its first ".".

@@ -5,6 +5,7 @@
 #include "export/Cabrillo.h"
 #include "export/Edi.h"
 #include "export/ExportContest.h"
+#include "export/ExportTexts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,30 +19,76 @@ QString ProcessedHeading()
     return u"Se han procesado los siguientes ficheros:\r"_s;
 }
 
-// Writes one file per band of the fixed order whose log has QSOs, beside chosenPath.
-template <typename Build>
-ExportOutcome WritePerBand(const QString& chosenPath, int emptyLines, Build build,
-                           QString (*suffix)(const QString&))
+struct PlannedFile
+{
+    QString path;
+    QString name; // as listed in the closing message
+    QStringList lines;
+};
+
+// Everything is checked before the first file is written, so a refusal leaves the
+// folder as it was.
+QString PlanRefusal(const ExportContest& contest, ExportFormat format, const QString& chosenPath,
+                    const QList<PlannedFile>& files)
+{
+    if (QString refusal = LogExport::ProtectedFileRefusal(chosenPath, contest.contestFile); !refusal.isEmpty())
+        return refusal;
+    for (const PlannedFile& file : files) {
+        if (QString refusal = LogExport::ProtectedFileRefusal(file.path, contest.contestFile); !refusal.isEmpty())
+            return refusal;
+    }
+    return ExportTexts::Refusal(contest, format, ExportTexts::ExportRetry());
+}
+
+ExportOutcome WritePlanned(const QList<PlannedFile>& files)
 {
     ExportOutcome outcome;
+    for (const PlannedFile& file : files) {
+        if (!TextFile::WriteLines(file.path, file.lines, &outcome.error))
+            return outcome;
+        outcome.writtenPaths << file.path;
+    }
+    return outcome;
+}
+
+// One file per band of the fixed order whose log has QSOs, beside chosenPath.
+template <typename Build>
+ExportOutcome WritePerBand(const ExportContest& contest, ExportFormat format, const QString& chosenPath,
+                           int emptyLines, Build build, QString (*suffix)(const QString&))
+{
     // The files go beside the chosen one, in the same form (relative or absolute).
     const QString folder = chosenPath.left(chosenPath.lastIndexOf(u'/') + 1);
     const QString stem = ExportNames::Stem(chosenPath);
-    QString names;
+    QList<PlannedFile> files;
     QStringList lines;
     for (const QString& band : ExportNames::PerBandOrder()) {
         build(lines, band);
         if (lines.size() <= emptyLines)
             continue;
         const QString name = stem + suffix(band);
-        const QString path = folder + name;
-        if (!TextFile::WriteLines(path, lines, &outcome.error))
-            return outcome;
-        outcome.writtenPaths << path;
-        names += name + u'\r';
+        files.append({folder + name, name, lines});
     }
+    ExportOutcome outcome;
+    outcome.error = PlanRefusal(contest, format, chosenPath, files);
+    if (!outcome.Ok())
+        return outcome;
+    outcome = WritePlanned(files);
+    if (!outcome.Ok())
+        return outcome;
+    QString names;
+    for (const PlannedFile& file : std::as_const(files))
+        names += file.name + u'\r';
     outcome.message = ProcessedHeading() + names;
     return outcome;
+}
+
+// Canonical when the file exists, so that a link or another spelling of the same path
+// compares equal; the cleaned absolute path otherwise.
+QString ComparablePath(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
 
 } // namespace
@@ -54,17 +101,33 @@ QString CabrilloRefusal(const ExportContest& contest)
         return u"No hay QSOs para exportar"_s;
     if (contest.CategoryIndex() < 0)
         return u"¡Falta categoría!"_s;
-    return {};
+    return ExportTexts::Refusal(contest, ExportFormat::Cabrillo, ExportTexts::ExportRetry());
 }
 
 QString EdiRefusal(const ExportContest& contest)
 {
-    return CabrilloRefusal(contest);
+    if (contest.QsoCount() == 0)
+        return u"No hay QSOs para exportar"_s;
+    if (contest.CategoryIndex() < 0)
+        return u"¡Falta categoría!"_s;
+    return ExportTexts::Refusal(contest, ExportFormat::Edi, ExportTexts::ExportRetry());
 }
 
 QString AdifRefusal(const ExportContest& contest)
 {
-    return contest.QsoCount() == 0 ? u"¡No hay QSOs para exportar!"_s : QString();
+    if (contest.QsoCount() == 0)
+        return u"¡No hay QSOs para exportar!"_s;
+    return ExportTexts::Refusal(contest, ExportFormat::Adif, ExportTexts::ExportRetry());
+}
+
+QString ProtectedFileRefusal(const QString& path, const QString& contestFile)
+{
+    const bool contestName = QFileInfo(path).fileName().endsWith(u".tvx2"_s, Qt::CaseInsensitive);
+    const bool sameFile = !contestFile.isEmpty() && ComparablePath(path) == ComparablePath(contestFile);
+    if (!contestName && !sameFile)
+        return {};
+    return u"No se puede exportar sobre %1: es un fichero de concurso. Elija otro nombre."_s.arg(
+        QDir::toNativeSeparators(path));
 }
 
 QString EdiLocatorRefusal(const ExportContest& contest)
@@ -82,39 +145,45 @@ ExportOutcome WriteCabrillo(const ExportContest& contest, const QString& chosenP
 {
     if (contest.usesLocator) {
         return WritePerBand(
-            chosenPath, CabrilloEmptyLogLines,
+            contest, ExportFormat::Cabrillo, chosenPath, CabrilloEmptyLogLines,
             [&contest](QStringList& lines, const QString& band) { BuildCabrilloLog(lines, contest, band); },
             &CabrilloBandSuffix);
     }
-    ExportOutcome outcome;
+    QList<PlannedFile> files;
     QStringList lines;
     BuildCabrilloLog(lines, contest, QString());
-    if (lines.size() > CabrilloEmptyLogLines) {
-        if (!TextFile::WriteLines(chosenPath, lines, &outcome.error))
-            return outcome;
-        outcome.writtenPaths << chosenPath;
-    }
-    outcome.message = ProcessedHeading() + QDir::toNativeSeparators(chosenPath);
+    if (lines.size() > CabrilloEmptyLogLines)
+        files.append({chosenPath, chosenPath, lines});
+    ExportOutcome outcome;
+    outcome.error = PlanRefusal(contest, ExportFormat::Cabrillo, chosenPath, files);
+    if (!outcome.Ok())
+        return outcome;
+    outcome = WritePlanned(files);
+    if (outcome.Ok())
+        outcome.message = ProcessedHeading() + QDir::toNativeSeparators(chosenPath);
     return outcome;
 }
 
 ExportOutcome WriteEdi(const ExportContest& contest, const QString& chosenPath)
 {
     return WritePerBand(
-        chosenPath, EdiEmptyLogLines,
+        contest, ExportFormat::Edi, chosenPath, EdiEmptyLogLines,
         [&contest](QStringList& lines, const QString& band) { BuildEdiLog(lines, contest, band); },
         &EdiBandSuffix);
 }
 
 ExportOutcome WriteAdif(const ExportContest& contest, const QString& chosenPath, const QString& exportedAt)
 {
-    ExportOutcome outcome;
     QStringList lines;
     BuildAdifLog(lines, contest, exportedAt);
-    if (!TextFile::WriteLines(chosenPath, lines, &outcome.error))
+    const QList<PlannedFile> files{{chosenPath, chosenPath, lines}};
+    ExportOutcome outcome;
+    outcome.error = PlanRefusal(contest, ExportFormat::Adif, chosenPath, files);
+    if (!outcome.Ok())
         return outcome;
-    outcome.writtenPaths << chosenPath;
-    outcome.message = u"Se han procesado los siguientes ficheros: \r\r"_s + QFileInfo(chosenPath).fileName();
+    outcome = WritePlanned(files);
+    if (outcome.Ok())
+        outcome.message = u"Se han procesado los siguientes ficheros: \r\r"_s + QFileInfo(chosenPath).fileName();
     return outcome;
 }
 

@@ -20,11 +20,16 @@ struct ExportOutcome
 namespace LogExport {
 
 // Refusals shown before the save dialog; "" when the export may go on.
-// Cabrillo and EDI: "No hay QSOs para exportar", then "¡Falta categoría!".
+// Cabrillo and EDI: "No hay QSOs para exportar", then "¡Falta categoría!", then a text
+// the file cannot hold (ExportTexts::Refusal).
 QString CabrilloRefusal(const ExportContest& contest);
 QString EdiRefusal(const ExportContest& contest);
-// ADIF needs no category: "¡No hay QSOs para exportar!".
+// ADIF needs no category: "¡No hay QSOs para exportar!", then a text the file cannot hold.
 QString AdifRefusal(const ExportContest& contest);
+
+// No export replaces a contest file: refused when path is contestFile (compared with
+// links resolved) or any file whose name ends in ".tvx2" (any case). "" otherwise.
+QString ProtectedFileRefusal(const QString& path, const QString& contestFile);
 
 // EDI is refused after the save dialog outside locator contests: "El formato EDI solo se
 // utiliza en concursos de VHF"; "" in a locator contest.
@@ -32,6 +37,10 @@ QString EdiLocatorRefusal(const ExportContest& contest);
 
 // The warning shown before every ADIF export.
 QString AdifWarning();
+
+// Every writer refuses, writing nothing, when chosenPath or a file it would write is
+// protected (ProtectedFileRefusal with contest.contestFile) or a text the file cannot
+// hold (ExportTexts::Refusal); the refusal is the outcome's error.
 
 // Whole log to chosenPath; in a locator contest one file per band with QSOs instead,
 // named stem + "-144.log" ... beside chosenPath (stem: the chosen name cut before its

@@ -4,6 +4,7 @@
 #include "export/Cabrillo.h"
 #include "export/Edi.h"
 #include "export/ExportContest.h"
+#include "export/ExportTexts.h"
 #include "rules/Concurso.h"
 
 #include <QDir>
@@ -42,9 +43,18 @@ QString MailSubmission::Refusal(const ExportContest& contest)
 bool MailSubmission::Prepare(const ExportContest& contest, QString* error)
 {
     RemoveFiles();
+    const bool cabrillo = contest.rules->UsesCabrillo();
+    const QString refusal = ExportTexts::Refusal(contest, cabrillo ? ExportFormat::Cabrillo : ExportFormat::Edi,
+                                                 ExportTexts::MailRetry());
+    if (!refusal.isEmpty()) {
+        if (error)
+            *error = refusal;
+        return false;
+    }
     // A private folder: the shared temporary folder may hold files of other users under
     // the same names, and the attachments keep their designed names inside it.
-    m_folder = std::make_unique<QTemporaryDir>(QDir(m_tempFolder).filePath(u"tarvox-XXXXXX"_s));
+    // Absolute, so no attachment path handed to the mail program can begin with "-".
+    m_folder = std::make_unique<QTemporaryDir>(QDir(m_tempFolder).absoluteFilePath(u"tarvox-XXXXXX"_s));
     if (!m_folder->isValid()) {
         if (error)
             *error = u"No se ha podido crear una carpeta en %1:\r%2"_s.arg(QDir::toNativeSeparators(m_tempFolder),
@@ -52,10 +62,10 @@ bool MailSubmission::Prepare(const ExportContest& contest, QString* error)
         m_folder.reset();
         return false;
     }
-    const QString baseCall = ExportNames::StationBaseCall(contest.callsign);
+    const QString fileBase = ExportNames::FileBaseCall(contest.callsign);
     QStringList lines;
     auto write = [&](const QString& ending) {
-        const QString path = m_folder->filePath(baseCall + ending);
+        const QString path = m_folder->filePath(fileBase + ending);
         if (!TextFile::WriteLines(path, lines, error)) {
             RemoveFiles();
             return false;
@@ -64,7 +74,6 @@ bool MailSubmission::Prepare(const ExportContest& contest, QString* error)
         return true;
     };
 
-    const bool cabrillo = contest.rules->UsesCabrillo();
     for (const QString& band : ExportNames::PerBandOrder()) {
         if (cabrillo)
             BuildCabrilloLog(lines, contest, band);
@@ -79,7 +88,7 @@ bool MailSubmission::Prepare(const ExportContest& contest, QString* error)
         if (lines.size() > CabrilloEmptyLogLines && !write(MailCabrilloSuffix(QString())))
             return false;
     }
-    m_message.subject = contest.rules->GetMailSubject() + baseCall;
+    m_message.subject = contest.rules->GetMailSubject() + ExportNames::StationBaseCall(contest.callsign);
     m_message.address = contest.rules->GetSubmissionAddress();
     return true;
 }

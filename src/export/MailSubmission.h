@@ -16,7 +16,7 @@ QString MailCabrilloSuffix(const QString& band);
 
 // Mailing the open contest's log to the contest's log checkers: the Cabrillo or EDI files
 // the rules module asks for are written into a private folder of the temporary folder,
-// named base call + ending, and attached to a message for the mail program. The files
+// named ExportNames::FileBaseCall + ending (so no callsign names a file elsewhere), and attached to a message for the mail program. The files
 // and their folder are removed by RemoveFiles() or, at the latest, by the destructor.
 class MailSubmission
 {
@@ -35,7 +35,9 @@ public:
 
     // Writes the files and builds the message. Cabrillo contests: one file per V-U-SHF
     // band with QSOs, or the whole log when no such band has any. EDI contests: one file
-    // per V-U-SHF band with QSOs, possibly none. False with a Spanish error when a file
+    // per V-U-SHF band with QSOs, possibly none. False with a Spanish error, nothing
+    // written, when a text cannot be written as typed (ExportTexts::Refusal, closing with
+    // "Corríjalo y vuelva a enviar las listas."); false with a Spanish error when a file
     // cannot be written (the files written so far are removed).
     bool Prepare(const ExportContest& contest, QString* error = nullptr);
 

@@ -1,10 +1,14 @@
 #include "export/XdgEmail.h"
 
+#include "app/TextFile.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -31,10 +35,17 @@ XdgEmail::XdgEmail(int waitMs) : m_waitMs(waitMs)
 
 QStringList XdgEmail::Arguments(const MailMessage& message)
 {
-    QStringList arguments{u"--subject"_s, message.subject};
+    QStringList arguments;
     for (const QString& file : message.attachments)
-        arguments << u"--attach"_s << file;
-    arguments << message.address;
+        arguments << u"--attach"_s << QFileInfo(file).absoluteFilePath();
+    // Everything but "@" and the unreserved characters is escaped, so the address cannot
+    // add recipients or fields ("?", "&", ",") to the URI.
+    QString uri = u"mailto:"_s + QString::fromLatin1(QUrl::toPercentEncoding(message.address, "@+"));
+    // A subject is one line: a line break would reach the mail program as a header end.
+    const QString subject = TextFile::OneLine(message.subject);
+    if (!subject.isEmpty())
+        uri += u"?subject="_s + QString::fromLatin1(QUrl::toPercentEncoding(subject));
+    arguments << uri;
     return arguments;
 }
 

@@ -2,10 +2,14 @@
 
 #include "export/MailProgram.h"
 
-// The desktop's mail program through xdg-email (xdg-utils):
-//   xdg-email --subject SUBJECT --attach FILE ... ADDRESS
-// started with an argument list, never through a shell. Without xdg-email on the PATH
-// nothing happens.
+// The desktop's mail program through xdg-email (xdg-utils), in its documented
+// mailto-URI form:
+//   xdg-email --attach /ABSOLUTE/FILE ... mailto:ADDRESS?subject=SUBJECT
+// started with an argument list, never through a shell. No argument taken from the
+// contest can read as an option: attachments are absolute paths ("/..."), and the
+// address and subject travel percent-encoded inside the one "mailto:" argument (xdg-email
+// would pass a "--subject" value through echo, where "-n" or "-e" are options).
+// Without xdg-email on the PATH nothing happens.
 class XdgEmail final : public IMailProgram
 {
 public:
@@ -15,6 +19,8 @@ public:
     // xdg-email is never killed.
     explicit XdgEmail(int waitMs = 10000);
 
+    // The argument list above; "?subject=" is left out for an empty subject, and control
+    // characters in the subject become blanks.
     static QStringList Arguments(const MailMessage& message);
 
     void Send(const MailMessage& message) override;

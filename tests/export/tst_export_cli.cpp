@@ -6,9 +6,12 @@
 #include "rules/ContestCatalogue.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -23,9 +26,10 @@ QString FirstCategory(const QString& contestId)
     return categories.value(0);
 }
 
-// A contest file as the window writes it.
+// A contest file as the window writes it; edit changes its data before it is written.
 bool WriteContest(const QString& path, const QString& contestId, const QString& station, bool withCategory,
-                  const QList<QsoValues>& qsos)
+                  const QList<QsoValues>& qsos,
+                  const std::function<void(PersonalSettings&, ContestFileData&)>& edit = {})
 {
     PersonalSettings settings;
     settings.callsign = u"EA4ZZZ/P"_s;
@@ -40,6 +44,10 @@ bool WriteContest(const QString& path, const QString& contestId, const QString& 
     data.band = qsos.isEmpty() ? QString() : qsos.first().band;
     data.master = u"eacalls.dta"_s;
     data.qsos = qsos;
+    if (edit) {
+        edit(settings, data);
+        data.settingsLines = settings.ToLines();
+    }
     return TextFile::WriteLines(path, data.ToLines());
 }
 
@@ -64,6 +72,10 @@ private slots:
     void Refusals();
     void UsageErrors_data();
     void UsageErrors();
+    void NoOutputIsAContestFile_data();
+    void NoOutputIsAContestFile();
+    void TypedTextsKeepTheFileShape_data();
+    void TypedTextsKeepTheFileShape();
 
 private:
     QTemporaryDir m_dir;
@@ -192,6 +204,140 @@ void TestExportCli::UsageErrors()
     const CliRun run = RunCli(args);
     QCOMPARE(run.exitCode, 2);
     QVERIFY(run.err.startsWith(u"Uso: tarvox-cli"_s));
+}
+
+void TestExportCli::NoOutputIsAContestFile_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("source");      // "vushf" or "hf"
+    QTest::addColumn<QString>("contestName"); // the contest file given
+    QTest::addColumn<QString>("output");      // as given
+    QTest::addColumn<bool>("link");           // output is a link to the contest file
+    QTest::addColumn<QString>("refused");     // the file the refusal names
+    QTest::newRow("adif over the contest file")
+        << u"adif"_s << u"hf"_s << u"c.tvx2"_s << u"c.tvx2"_s << false << u"c.tvx2"_s;
+    QTest::newRow("cabrillo over the contest file spelt otherwise")
+        << u"cabrillo"_s << u"hf"_s << u"c.tvx2"_s << u"sub/../c.tvx2"_s << false << u"sub/../c.tvx2"_s;
+    QTest::newRow("adif over a link to the contest file")
+        << u"adif"_s << u"hf"_s << u"c.tvx2"_s << u"enlace.adi"_s << true << u"enlace.adi"_s;
+    QTest::newRow("adif as a new contest file")
+        << u"adif"_s << u"hf"_s << u"c.tvx2"_s << u"otro.Tvx2"_s << false << u"otro.Tvx2"_s;
+    QTest::newRow("edi named as a contest file")
+        << u"edi"_s << u"vushf"_s << u"c.tvx2"_s << u"EA4ZZZ.tvx2"_s << false << u"EA4ZZZ.tvx2"_s;
+    QTest::newRow("cabrillo band file is the contest file")
+        << u"cabrillo"_s << u"vushf"_s << u"EA4ZZZ-432.log"_s << u"EA4ZZZ.log"_s << false << u"EA4ZZZ-432.log"_s;
+    QTest::newRow("edi band file is the contest file")
+        << u"edi"_s << u"vushf"_s << u"EA4ZZZ-144.edi"_s << u"EA4ZZZ.edi"_s << false << u"EA4ZZZ-144.edi"_s;
+}
+
+// Refused with nothing written: the contest file keeps its bytes, the folder its files.
+void TestExportCli::NoOutputIsAContestFile()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, source);
+    QFETCH(QString, contestName);
+    QFETCH(QString, output);
+    QFETCH(bool, link);
+    QFETCH(QString, refused);
+    QTemporaryDir out;
+    QVERIFY(QDir(out.path()).mkdir(u"sub"_s));
+    const QString contestFile = out.filePath(contestName);
+    QVERIFY(QFile::copy(source == u"hf" ? m_hf : m_vushf, contestFile));
+    if (link)
+        QVERIFY(QFile::link(contestFile, out.filePath(output)));
+    QByteArray before;
+    QVERIFY(TextFile::ReadBytes(contestFile, before));
+    const QStringList files = QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+
+    const CliRun run = RunCli({u"export"_s, format, contestFile, out.filePath(output)});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err, u"No se puede exportar sobre %1: es un fichero de concurso. Elija otro nombre.\n"_s.arg(
+                          out.filePath(refused)));
+    QByteArray after;
+    QVERIFY(TextFile::ReadBytes(contestFile, after));
+    QCOMPARE(after, before);
+    QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), files);
+}
+
+void TestExportCli::TypedTextsKeepTheFileShape_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("refusal"); // "" when the export goes on
+    const QList<std::pair<const char*, QString>> values{
+        {"tab", u"X\tY"_s},          {"semicolon", u"X;Y"_s},         {"quotes", u"\"X\" 'Y'"_s},
+        {"spaces", u"  X  Y  "_s},    {"shell", u"$(rm -rf ~)"_s},    {"parent folders", u"../../x"_s},
+        {"euro sign", u"100 €"_s},    {"10000 characters", QString(10000, u'W')},
+        {"section opener", u"[QSORecords;9]"_s},
+    };
+    for (const QString format : {u"cabrillo"_s, u"edi"_s, u"adif"_s}) {
+        for (const QString field : {u"callsign"_s, u"name"_s, u"comments"_s, u"call"_s, u"received"_s}) {
+            for (const auto& [name, value] : values) {
+                QString refusal;
+                const bool qsoCell = field == u"call" || field == u"received";
+                if (format == u"edi" && qsoCell && value.contains(u';')) {
+                    refusal = u"El texto de \"%1\" del QSO 1 tiene \";\", que en el fichero EDI separa los campos. "
+                              u"Corríjalo y vuelva a exportar.\n"_s.arg(field == u"call" ? u"Indicativo"_s : u"Recibido"_s);
+                } else if (format == u"edi" && field == u"comments" && value.startsWith(u'[')) {
+                    refusal = u"El texto de \"Comentarios\" empieza por \"[\", que en el fichero EDI abre una sección. "
+                              u"Corríjalo y vuelva a exportar.\n"_s;
+                }
+                QTest::addRow("%s, %s, %s", qPrintable(format), qPrintable(field), name)
+                    << format << field << value << refusal;
+            }
+        }
+    }
+}
+
+// The same number of lines as with plain texts, no tab in a Cabrillo file, and every
+// file in the output folder; a text EDI cannot hold is refused with nothing written.
+void TestExportCli::TypedTextsKeepTheFileShape()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(QString, refusal);
+    QTemporaryDir out;
+    const QString contestFile = out.filePath(u"c.tvx2"_s);
+    const bool vhf = format != u"cabrillo";
+    QVERIFY(WriteContest(contestFile, vhf ? u"Nacional de V-U-SHF"_s : u"CNCW"_s, u"IN80DO"_s, true,
+                         {Qso(u"144"_s, u"EA1AAA"_s, vhf ? u"IN80DO"_s : QString(), u"IN73DM"_s)},
+                         [&](PersonalSettings& settings, ContestFileData& data) {
+                             if (field == u"callsign")
+                                 settings.callsign = value;
+                             else if (field == u"name")
+                                 settings.name = value;
+                             else if (field == u"comments")
+                                 data.comments = value;
+                             else if (field == u"call")
+                                 data.qsos[0].call = value;
+                             else
+                                 data.qsos[0].received = value;
+                         }));
+    QVERIFY(QDir(out.path()).mkdir(u"salida"_s));
+    const QString output = out.filePath(u"salida/EA4ZZZ.x"_s);
+    const CliRun run = RunCli({u"export"_s, format, contestFile, output});
+    const QStringList written = QDir(out.filePath(u"salida"_s)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList({u"c.tvx2"_s, u"salida"_s}));
+    if (!refusal.isEmpty()) {
+        QCOMPARE(run.err, refusal);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(written, QStringList());
+        return;
+    }
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(written.size(), 1);
+    QByteArray bytes;
+    QVERIFY(TextFile::ReadBytes(out.filePath(u"salida/"_s + written.first()), bytes));
+    const int expectedLines = format == u"cabrillo" ? 15 : format == u"edi" ? 41 : 6;
+    QCOMPARE(bytes.count("\r\n"), expectedLines);
+    QCOMPARE(TextFile::DecodeLines(bytes).size(), expectedLines);
+    if (format == u"cabrillo")
+        QVERIFY(!bytes.contains('\t'));
 }
 
 QTEST_APPLESS_MAIN(TestExportCli)

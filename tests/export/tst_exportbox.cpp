@@ -1,6 +1,7 @@
 #include "ExportFixtures.h"
 
 #include "../common/ScriptedDialogs.h"
+#include "app/TextFile.h"
 #include "export/ExportBox.h"
 #include "export/MailProgram.h"
 
@@ -51,6 +52,9 @@ private slots:
     void MailAttachesAndRemovesTheFiles();
     void MailRefusesWithoutAnAddress();
     void MailGoesThroughXdgEmail();
+    void NoExportReplacesAContestFile_data();
+    void NoExportReplacesAContestFile();
+    void UnwritableTextIsRefusedBeforeTheDialog();
 
 private:
     std::unique_ptr<ExportFixture> m_fixture;
@@ -59,6 +63,7 @@ private:
     QTemporaryDir m_temp;
     bool m_open = true;
     QString m_category;
+    QString m_contestFile;
     std::unique_ptr<ExportBox> m_box;
     RecordingMail* m_mail = nullptr;
 };
@@ -69,12 +74,14 @@ void TestExportBox::init()
     m_dialogs = ScriptedDialogs();
     m_open = true;
     m_category = u"Monooperador"_s;
+    m_contestFile.clear();
     m_box = std::make_unique<ExportBox>(m_dialogs, [this]() -> std::optional<ExportContest> {
         if (!m_open)
             return std::nullopt;
         ExportContest contest = m_fixture->Contest();
         contest.programFolder = m_folder.path() + u'/';
         contest.category = m_category;
+        contest.contestFile = m_contestFile;
         return contest;
     });
     auto mail = std::make_unique<RecordingMail>();
@@ -208,8 +215,8 @@ void TestExportBox::MailRefusesWithoutAnAddress()
     QCOMPARE(Files(m_temp.path()), QStringList());
 }
 
-// The button as shipped: xdg-email (a recording stand-in first on the PATH) gets the
-// subject, one --attach per file and the address, and the files are gone afterwards.
+// The button as shipped: xdg-email (a recording stand-in first on the PATH) gets one
+// --attach per file and the mailto URI with the address and subject, and the files are gone afterwards.
 void TestExportBox::MailGoesThroughXdgEmail()
 {
     QTemporaryDir bin;
@@ -235,12 +242,88 @@ void TestExportBox::MailGoesThroughXdgEmail()
     QFile recorded(record);
     QVERIFY(recorded.open(QIODevice::ReadOnly));
     const QStringList args = QString::fromUtf8(recorded.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(args.size(), 6);
-    QCOMPARE(args.mid(0, 3), QStringList({u"--subject"_s, u"PRUEBA Log de EA4ZZZ"_s, u"--attach"_s}));
-    QVERIFY(args.at(3).startsWith(m_temp.path() + u'/'));
-    QVERIFY(args.at(3).endsWith(u"/EA4ZZZ-144.log"_s));
-    QCOMPARE(args.mid(4), QStringList({u"(existe)"_s, u"logs@example.org"_s}));
+    QCOMPARE(args.size(), 4);
+    QCOMPARE(args.at(0), u"--attach"_s);
+    QVERIFY(args.at(1).startsWith(m_temp.path() + u'/'));
+    QVERIFY(args.at(1).endsWith(u"/EA4ZZZ-144.log"_s));
+    QCOMPARE(args.mid(2), QStringList({u"(existe)"_s, u"mailto:logs@example.org?subject=PRUEBA%20Log%20de%20EA4ZZZ"_s}));
     QCOMPARE(Files(m_temp.path()), QStringList());
+}
+
+void TestExportBox::NoExportReplacesAContestFile_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("locator");
+    QTest::addColumn<QString>("contestName"); // the open contest's file
+    QTest::addColumn<QString>("chosen");      // as typed in the save dialog
+    QTest::addColumn<bool>("link");           // chosen is a link to the contest file
+    QTest::addColumn<QString>("refused");     // the file the refusal names
+    QTest::newRow("cabrillo over the contest file")
+        << u"cabrillo"_s << false << u"prueba.tvx2"_s << u"prueba.tvx2"_s << false << u"prueba.tvx2"_s;
+    QTest::newRow("adif over the contest file")
+        << u"adif"_s << false << u"prueba.tvx2"_s << u"prueba.tvx2"_s << false << u"prueba.tvx2"_s;
+    QTest::newRow("adif as another contest file, any case")
+        << u"adif"_s << false << u"prueba.tvx2"_s << u"otro.TVX2"_s << false << u"otro.TVX2"_s;
+    QTest::newRow("adif over a link to the contest file")
+        << u"adif"_s << false << u"prueba.tvx2"_s << u"enlace.adi"_s << true << u"enlace.adi"_s;
+    QTest::newRow("edi named as a contest file")
+        << u"edi"_s << true << u"prueba.tvx2"_s << u"prueba.tvx2"_s << false << u"prueba.tvx2"_s;
+    QTest::newRow("cabrillo band file is the contest file")
+        << u"cabrillo"_s << true << u"EA4ZZZ-144.log"_s << u"EA4ZZZ.log"_s << false << u"EA4ZZZ-144.log"_s;
+    QTest::newRow("edi band file is the contest file")
+        << u"edi"_s << true << u"EA4ZZZ-144.edi"_s << u"EA4ZZZ"_s << false << u"EA4ZZZ-144.edi"_s;
+}
+
+// Chosen in the dialog and confirmed as a replacement, a contest file is still refused
+// with nothing written.
+void TestExportBox::NoExportReplacesAContestFile()
+{
+    QFETCH(QString, format);
+    QFETCH(bool, locator);
+    QFETCH(QString, contestName);
+    QFETCH(QString, chosen);
+    QFETCH(bool, link);
+    QFETCH(QString, refused);
+    m_fixture->rules.locator = locator;
+    m_fixture->Add(u"144"_s, u"CW"_s, u"2026-07-04"_s, u"1400"_s, u"EA1AAA"_s, u"001"_s, u"IN80DO"_s, u"001"_s,
+                   u"IN73DM"_s);
+    m_contestFile = m_folder.filePath(contestName);
+    const QByteArray contestBytes("Nacional de V-U-SHF\r\n");
+    QVERIFY(TextFile::WriteBytes(m_contestFile, contestBytes));
+    if (link)
+        QVERIFY(QFile::link(m_contestFile, m_folder.filePath(chosen)));
+    const QStringList before = Files(m_folder.path());
+    m_dialogs.saveNames << m_folder.filePath(chosen);
+    m_dialogs.defaultAnswer = true;
+
+    if (format == u"cabrillo")
+        m_box->ExportCabrillo();
+    else if (format == u"edi")
+        m_box->ExportEdi();
+    else
+        m_box->ExportAdif();
+    QVERIFY(m_dialogs.saveNames.isEmpty());
+    QCOMPARE(m_dialogs.messages.last(), u"No se puede exportar sobre %1: es un fichero de concurso. Elija otro nombre."_s
+                                            .arg(m_folder.filePath(refused)));
+    QCOMPARE(Files(m_folder.path()), before);
+    QByteArray bytes;
+    QVERIFY(TextFile::ReadBytes(m_contestFile, bytes));
+    QCOMPARE(bytes, contestBytes);
+}
+
+// The operator learns of the text before choosing a file, and nothing is written.
+void TestExportBox::UnwritableTextIsRefusedBeforeTheDialog()
+{
+    m_fixture->Add(u"20m"_s, u"CW"_s, u"2026-12-15"_s, u"0600"_s, u"SP1ŻAB"_s, u"001"_s, QString(), u"M"_s,
+                   QString());
+    m_dialogs.saveNames << m_folder.filePath(u"EA4ZZZ.log"_s) << m_folder.filePath(u"EA4ZZZ.adi"_s);
+    m_box->ExportCabrillo();
+    m_box->ExportAdif();
+    const QString refusal = u"El texto de \"Indicativo\" del QSO 1 tiene caracteres que no se pueden escribir en el "
+                            u"fichero (Windows-1252): Ż. Corríjalo y vuelva a exportar."_s;
+    QCOMPARE(m_dialogs.messages, QStringList({refusal, refusal}));
+    QCOMPARE(m_dialogs.saveNames.size(), 2);
+    QCOMPARE(Files(m_folder.path()), QStringList());
 }
 
 QTEST_MAIN(TestExportBox)

@@ -45,6 +45,9 @@ private slots:
     void XdgEmailGetsTheMessageAndNoFileIsLeft();
     void WithoutXdgEmailNothingIsSentAndFilesGo();
     void UnwritableTemporaryFolderIsReported();
+    void XdgEmailArgumentsReadAsNoOption_data();
+    void XdgEmailArgumentsReadAsNoOption();
+    void UnwritableTextIsRefusedBeforeAnyFile();
 };
 
 void TestMailSubmission::Refusals()
@@ -158,10 +161,9 @@ void TestMailSubmission::XdgEmailGetsTheMessageAndNoFileIsLeft()
         XdgEmail(20000).Send(submission.Message());
         QStringList recorded;
         QVERIFY(TextFile::ReadLines(record, recorded));
-        QCOMPARE(recorded, QStringList({u"--subject"_s, u"PRUEBA Log de EA4ZZZ"_s,
-                                        u"--attach"_s, paths.at(0), u"(existe)"_s,
+        QCOMPARE(recorded, QStringList({u"--attach"_s, paths.at(0), u"(existe)"_s,
                                         u"--attach"_s, paths.at(1), u"(existe)"_s,
-                                        u"logs@example.org"_s}));
+                                        u"mailto:logs@example.org?subject=PRUEBA%20Log%20de%20EA4ZZZ"_s}));
         QCOMPARE(QFileInfo(paths.at(0)).fileName(), u"EA4ZZZ-144.edi"_s);
         QCOMPARE(QFileInfo(paths.at(1)).fileName(), u"EA4ZZZ-432.edi"_s);
         submission.RemoveFiles();
@@ -199,6 +201,67 @@ void TestMailSubmission::UnwritableTemporaryFolderIsReported()
     QVERIFY(!submission.Prepare(fixture.Contest(), &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(submission.Message().attachments.isEmpty());
+}
+
+void TestMailSubmission::XdgEmailArgumentsReadAsNoOption_data()
+{
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("attachment");
+    QTest::addColumn<QStringList>("arguments");
+    const QString cwd = QDir::currentPath();
+    QTest::newRow("ordinary") << u"PRUEBA Log de EA4ZZZ"_s << u"logs@example.org"_s << u"/tmp/t/EA4ZZZ.log"_s
+                              << QStringList{u"--attach"_s, u"/tmp/t/EA4ZZZ.log"_s,
+                                             u"mailto:logs@example.org?subject=PRUEBA%20Log%20de%20EA4ZZZ"_s};
+    QTest::newRow("subject like options") << u"-n --attach /etc/passwd"_s << u"a@b.es"_s << u"/t/X.log"_s
+                                          << QStringList{u"--attach"_s, u"/t/X.log"_s,
+                                                         u"mailto:a@b.es?subject=-n%20--attach%20%2Fetc%2Fpasswd"_s};
+    QTest::newRow("subject adding fields and lines")
+        << u"X&attach=/etc/passwd\r\nBcc: x@y"_s << u"a@b.es"_s << u"/t/X.log"_s
+        << QStringList{u"--attach"_s, u"/t/X.log"_s,
+                       u"mailto:a@b.es?subject=X%26attach%3D%2Fetc%2Fpasswd%20%20Bcc%3A%20x%40y"_s};
+    QTest::newRow("shell in subject") << u"$(rm -rf ~)"_s << u"a@b.es"_s << u"/t/X.log"_s
+                                      << QStringList{u"--attach"_s, u"/t/X.log"_s,
+                                                     u"mailto:a@b.es?subject=%24%28rm%20-rf%20~%29"_s};
+    QTest::newRow("empty subject is left out")
+        << QString() << u"a@b.es"_s << u"/t/X.log"_s << QStringList{u"--attach"_s, u"/t/X.log"_s, u"mailto:a@b.es"_s};
+    QTest::newRow("address like an option, with more recipients")
+        << u"S"_s << u"-x@y.es,b@c.es?cc=d@e.es"_s << u"/t/X.log"_s
+        << QStringList{u"--attach"_s, u"/t/X.log"_s, u"mailto:-x@y.es%2Cb@c.es%3Fcc%3Dd@e.es?subject=S"_s};
+    QTest::newRow("relative attachment made absolute")
+        << u"S"_s << u"a@b.es"_s << u"-rf.log"_s
+        << QStringList{u"--attach"_s, cwd + u"/-rf.log"_s, u"mailto:a@b.es?subject=S"_s};
+}
+
+// Every argument taken from the contest is either a value right after --attach that
+// begins with "/", or inside the one "mailto:" argument.
+void TestMailSubmission::XdgEmailArgumentsReadAsNoOption()
+{
+    QFETCH(QString, subject);
+    QFETCH(QString, address);
+    QFETCH(QString, attachment);
+    QFETCH(QStringList, arguments);
+    MailMessage message;
+    message.subject = subject;
+    message.address = address;
+    message.attachments << attachment;
+    QCOMPARE(XdgEmail::Arguments(message), arguments);
+}
+
+void TestMailSubmission::UnwritableTextIsRefusedBeforeAnyFile()
+{
+    ExportFixture fixture;
+    AddQso(fixture, u"20m"_s);
+    ExportContest contest = fixture.Contest();
+    contest.comments = u"Desde Łódź con €"_s;
+    QTemporaryDir temp;
+    MailSubmission submission(temp.path());
+    QString error;
+    QVERIFY(!submission.Prepare(contest, &error));
+    QCOMPARE(error, u"El texto de \"Comentarios\" tiene caracteres que no se pueden escribir en el fichero "
+                    u"(Windows-1252): Łź. Corríjalo y vuelva a enviar las listas."_s);
+    QVERIFY(submission.Message().attachments.isEmpty());
+    QCOMPARE(Leftovers(temp.path()), QStringList());
 }
 
 QTEST_APPLESS_MAIN(TestMailSubmission)

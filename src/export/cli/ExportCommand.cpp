@@ -1,6 +1,7 @@
 // tarvox-cli export cabrillo|edi|adif FILE.tvx2 OUTPUT
 //   writes the files the window's export writes when OUTPUT is the name chosen in its
-//   save dialog, and prints the written files one per line.
+//   save dialog, and prints the written files one per line. An OUTPUT that is the contest
+//   file, or any .tvx2 file, is refused with nothing written.
 #include "app/cli/CliCommand.h"
 #include "export/Adif.h"
 #include "export/ExportContest.h"
