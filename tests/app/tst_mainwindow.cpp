@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -74,6 +75,11 @@ private slots:
     void ManualButton();
     void ExitQuestion();
     void SecondInstanceIsRefused();
+    void SecondCopyOnTheSameFolderIsRefused();
+    void DamagedSettingsNeverRefreshTheFiles_data();
+    void DamagedSettingsNeverRefreshTheFiles();
+    void UnreadableCountryFileStopsTheStart();
+    void RefusedMasterFileIsNotShownAsLoaded();
 };
 
 void TestMainWindow::FreshFolderGetsEmbeddedFilesAndNoSettings()
@@ -353,6 +359,90 @@ void TestMainWindow::SecondInstanceIsRefused()
     QCOMPARE(f.dialogs.messages, QStringList{u"Solo se permite una instancia de Tarvox al mismo tiempo."_qs});
     // The second copy leaves the folder alone.
     QVERIFY(!QFile::exists(f.Path(u"eacalls.dta"_qs)));
+}
+
+void TestMainWindow::SecondCopyOnTheSameFolderIsRefused()
+{
+    // Another user, or a session with another runtime folder: a user lock of its own,
+    // but the same program folder.
+    Fixture f;
+    QVERIFY(f.Start());
+    MainWindowContext context;
+    context.programFolder = f.folder;
+    context.dialogs = &f.dialogs;
+    context.clock = &f.clock;
+    context.instanceLockPath = f.Path(u"other-user.lock"_qs);
+    {
+        MainWindow second(context);
+        QVERIFY(!second.Start());
+        QCOMPARE(f.dialogs.messages, QStringList{u"Solo se permite una instancia de Tarvox al mismo tiempo."_qs});
+    }
+
+    // The folder is free again once the first copy is gone, however it ended.
+    f.window.reset();
+    MainWindow third(context);
+    QVERIFY(third.Start());
+}
+
+void TestMainWindow::DamagedSettingsNeverRefreshTheFiles_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QStringList damaged = SettingsLinesWithVersion(QString());
+    damaged[6] = u"rápido"_qs;
+    QTest::newRow("22 lines") << damaged;
+    QTest::newRow("23 lines, old version") << (QStringList(damaged) << u"V 2.6"_qs);
+}
+
+void TestMainWindow::DamagedSettingsNeverRefreshTheFiles()
+{
+    QFETCH(QStringList, lines);
+    Fixture f;
+    // Files the operator placed in the folder.
+    WriteRaw(f.Path(u"wl_cty.dat"_qs), "mine");
+    WriteRaw(f.Path(u"eacalls.dta"_qs), Contents(u":/embedded/master.dta"_qs));
+    QVERIFY(TextFile::WriteLines(f.Path(u"tarvox.ini"_qs), lines));
+    for (int start = 0; start < 2; ++start) {
+        QVERIFY(f.Start());
+        for (const QString& message : std::as_const(f.dialogs.messages))
+            QVERIFY2(!message.startsWith(u"Es la primera vez"_qs), qPrintable(message));
+        QCOMPARE(Contents(f.Path(u"wl_cty.dat"_qs)), QByteArray("mine"));
+        QCOMPARE(Contents(f.Path(u"eacalls.dta"_qs)), Contents(u":/embedded/master.dta"_qs));
+        f.window.reset();
+        f.dialogs.messages.clear();
+    }
+}
+
+void TestMainWindow::UnreadableCountryFileStopsTheStart()
+{
+    Fixture f;
+    QVERIFY(QDir().mkdir(f.Path(u"wl_cty.dat"_qs)));
+    QVERIFY(!f.Start());
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    const QString message = f.dialogs.messages.first();
+    QVERIFY2(message.contains(u"wl_cty.dat"_qs) && message.contains(u"Sin el fichero de países"_qs),
+             qPrintable(message));
+}
+
+void TestMainWindow::RefusedMasterFileIsNotShownAsLoaded()
+{
+    Fixture f;
+    WriteRaw(f.Path(u"zz.dta"_qs), "not a master file");
+    QVERIFY(f.Start());
+    QComboBox* selector = f.window->Config()->Contest()->MasterSelector();
+    QCOMPARE(selector->currentText(), u"eacalls.dta"_qs);
+    selector->setCurrentText(u"zz.dta"_qs);
+    emit selector->textActivated(u"zz.dta"_qs);
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QCOMPARE(selector->currentText(), u"eacalls.dta"_qs);
+    QCOMPARE(f.window->Status()->Text(StatusPanels::MasterFile), u"eacalls.dta"_qs);
+
+    // Nothing loaded at all: nothing shown.
+    Fixture g;
+    WriteRaw(g.Path(u"eacalls.dta"_qs), "bad");
+    WriteRaw(g.Path(u"master.dta"_qs), "bad");
+    QVERIFY(g.Start());
+    QCOMPARE(g.window->Config()->Contest()->MasterSelector()->currentIndex(), -1);
+    QCOMPARE(g.window->Status()->Text(StatusPanels::MasterFile), QString());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -131,19 +131,26 @@ void TestDXCC::todaysFile_data()
     QTest::addColumn<QString>("call");
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<QString>("zones");
+    QTest::addColumn<int>("starred");
 
-    QTest::newRow("EF6 prefix is Balearic") << u"EF6ABC"_s << u"[EA6]"_s << u"14,37"_s;
-    QTest::newRow("exact EF6 is Spain") << u"EF6"_s << u"[EA]"_s << u"14,37"_s;
-    QTest::newRow("exact call with portable") << u"EA5AER/P"_s << u"[EA]"_s << u"14,37"_s;
-    QTest::newRow("same call, not portable") << u"EA6LU"_s << u"[EA6]"_s << u"14,37"_s;
-    QTest::newRow("exact portable under Balearic") << u"EA3HZX/P"_s << u"[EA6]"_s << u"14,37"_s;
-    QTest::newRow("exact call with area digit") << u"EA6QB/1"_s << u"[EA]"_s << u"14,37"_s;
-    QTest::newRow("exact call is not a prefix") << u"EF6A"_s << u"[EA6]"_s << u"14,37"_s;
-    QTest::newRow("canary") << u"EA8ABC"_s << u"[EA8]"_s << u"33,36"_s;
-    QTest::newRow("ceuta") << u"EA9ABC"_s << u"[EA9]"_s << u"33,37"_s;
-    QTest::newRow("usa header zones") << u"K1ABC"_s << u"[K]"_s << u"5,8"_s;
-    QTest::newRow("sicily left out") << u"IT9ABC"_s << u"[I]"_s << u"15,28"_s;
-    QTest::newRow("asiatic russia") << u"R0ABC"_s << u"[UA9]"_s << u"18,32"_s;
+    QTest::newRow("EF6 prefix is Balearic") << u"EF6ABC"_s << u"[EA6]"_s << u"14,37"_s << 0;
+    QTest::newRow("exact EF6 is Spain") << u"EF6"_s << u"[EA]"_s << u"14,37"_s << 0;
+    QTest::newRow("exact call with portable") << u"EA5AER/P"_s << u"[EA]"_s << u"14,37"_s << 0;
+    QTest::newRow("same call, not portable") << u"EA6LU"_s << u"[EA6]"_s << u"14,37"_s << 0;
+    QTest::newRow("exact portable under Balearic") << u"EA3HZX/P"_s << u"[EA6]"_s << u"14,37"_s << 0;
+    QTest::newRow("exact call with area digit") << u"EA6QB/1"_s << u"[EA]"_s << u"14,37"_s << 0;
+    QTest::newRow("exact call is not a prefix") << u"EF6A"_s << u"[EA6]"_s << u"14,37"_s << 0;
+    QTest::newRow("canary") << u"EA8ABC"_s << u"[EA8]"_s << u"33,36"_s << 0;
+    QTest::newRow("ceuta") << u"EA9ABC"_s << u"[EA9]"_s << u"33,37"_s << 0;
+    QTest::newRow("usa header zones") << u"K1ABC"_s << u"[K]"_s << u"5,8"_s << 0;
+    QTest::newRow("sicily left out") << u"IT9ABC"_s << u"[I]"_s << u"15,28"_s << 0;
+    QTest::newRow("asiatic russia") << u"R0ABC"_s << u"[UA9]"_s << u"18,32"_s << 0;
+    // An exact call listed under a starred entity and again under its parent: the first
+    // entity that lists it wins when starred entities count.
+    QTest::newRow("4U1VIC starred") << u"4U1VIC"_s << u"[4U1V]"_s << u"15,28"_s << 1;
+    QTest::newRow("4U1VIC not starred") << u"4U1VIC"_s << u"[OE]"_s << u"15,28"_s << 0;
+    QTest::newRow("C7A starred") << u"C7A"_s << u"[4U1V]"_s << u"15,28"_s << 1;
+    QTest::newRow("sicily starred") << u"IT9ABC"_s << u"[IT9]"_s << u"15,28"_s << 1;
 }
 
 void TestDXCC::todaysFile()
@@ -151,8 +158,9 @@ void TestDXCC::todaysFile()
     QFETCH(QString, call);
     QFETCH(QString, prefix);
     QFETCH(QString, zones);
+    QFETCH(int, starred);
     TDXCC dxcc;
-    QVERIFY(dxcc.LoadCountryFile(TodaysFile, 0));
+    QVERIFY(dxcc.LoadCountryFile(TodaysFile, starred));
     const QStringList fields = dxcc.LookupCall(call).split(u',');
     QCOMPARE(fields.size(), 9);
     QCOMPARE(fields[1], prefix);
