@@ -117,6 +117,15 @@ void TestRefDataCli::mkdta()
     run = RunCli({u"mkdta"_s, dir.filePath(u"none.txt"_s), dir.filePath(u"out2.dta"_s)});
     QCOMPARE(run.exitCode, 1);
     QVERIFY(!QFile::exists(dir.filePath(u"out2.dta"_s)));
+
+    // Never over a contest file.
+    QVERIFY(TextFile::WriteLines(dir.filePath(u"cq.TVX2"_s), {u"QSOs"_s}));
+    run = RunCli({u"mkdta"_s, dir.filePath(u"calls.txt"_s), dir.filePath(u"cq.TVX2"_s)});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.err.contains(u"es un fichero de concurso"_s));
+    QStringList lines;
+    QVERIFY(TextFile::ReadLines(dir.filePath(u"cq.TVX2"_s), lines));
+    QCOMPARE(lines, QStringList{u"QSOs"_s});
 }
 
 void TestRefDataCli::distance_data()

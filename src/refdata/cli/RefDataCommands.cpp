@@ -4,6 +4,7 @@
 #include "refdata/Locator.h"
 #include "refdata/MastCall.h"
 #include "refdata/MasterFileWriter.h"
+#include "export/LogExport.h"
 #include "refdata/cli/ReferenceFiles.h"
 
 #include <QFileInfo>
@@ -92,6 +93,11 @@ int MakeDta(CliContext& context, const QStringList& args)
     if (args.size() != 2) {
         context.err << "Uso: tarvox-cli mkdta ENTRADA SALIDA\n";
         return CliUsage;
+    }
+    // A master file written over a contest would lose its QSOs.
+    if (const QString refusal = LogExport::ProtectedFileRefusal(args[1], QString()); !refusal.isEmpty()) {
+        PrintError(context, refusal);
+        return CliFailure;
     }
     qsizetype count = 0;
     qsizetype rejected = 0;
