@@ -40,7 +40,7 @@ ConfigPage::ConfigPage(QWidget* parent)
       m_keyer(new KeyerSettingsBox(this)),
       m_contest(new ContestGroup(this))
 {
-    auto* title = new QLabel(QStringLiteral("Tarvox: Corvena para Windows"), this);
+    auto* title = new QLabel(QStringLiteral("Tarvox: Corvena para Linux"), this);
     QFont titleFont = title->font();
     titleFont.setPointSize(14);
     titleFont.setBold(true);

@@ -150,7 +150,7 @@ QWidget* HelpPage::BuildProgramBox()
     m_manual = new QPushButton(QStringLiteral("Manual de usuario (PDF)"), programBox);
     programLayout->addWidget(picture, 0, 0, 2, 1);
     programLayout->addWidget(name, 0, 1);
-    programLayout->addWidget(new QLabel(QStringLiteral("Corvena para Windows"), programBox), 1, 1);
+    programLayout->addWidget(new QLabel(QStringLiteral("Corvena para Linux"), programBox), 1, 1);
     programLayout->addWidget(m_manual, 2, 0, 1, 2);
 
     auto* restoreBox = new QGroupBox(QStringLiteral("Restaurar ficheros:"), row);

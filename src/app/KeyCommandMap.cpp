@@ -24,14 +24,18 @@ bool KeyCommandMap::Handle(const QKeyEvent& key)
     const Qt::KeyboardModifiers modifiers =
         key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     const int code = key.key();
-    if (code == Qt::Key_Escape && modifiers == Qt::NoModifier && m_cancel && m_cancel())
-        return true;
     if (modifiers == Qt::AltModifier && code == Qt::Key_X) {
         emit CloseRequested();
         return true;
     }
+    // Page accelerators have been matched as shortcuts before the key gets here; any
+    // other Alt combination with a character would type it into the focused field.
+    const bool altTyping = (modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier)
+                           && !key.text().isEmpty() && key.text().at(0).isPrint();
     if (!m_qsoPageShown || !m_qsoPageShown())
-        return false;
+        return altTyping;
+    if (code == Qt::Key_Escape && modifiers == Qt::NoModifier && m_cancel && m_cancel())
+        return true;
     if (modifiers == Qt::NoModifier) {
         switch (code) {
         case Qt::Key_F9: emit SpeedDown(); return true;
@@ -49,8 +53,8 @@ bool KeyCommandMap::Handle(const QKeyEvent& key)
         case Qt::Key_D: emit SwapEntryMode(); return true;
         case Qt::Key_F1: emit BandDown(); return true;
         case Qt::Key_F2: emit BandUp(); return true;
-        default: return false;
+        default: break;
         }
     }
-    return false;
+    return altTyping;
 }

@@ -14,7 +14,6 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvox"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tarvox"));
     // Numbers are always written with "." whatever the regional settings.
     QLocale::setDefault(QLocale::c());
 

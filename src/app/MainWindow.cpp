@@ -113,10 +113,13 @@ void MainWindow::BuildPages()
         },
         m_utilities);
     utilitiesLayout->setContentsMargins(2, 2, 2, 2);
-    utilitiesLayout->addWidget(new UtilitiesPage(*m_context.dialogs, m_utilities), 0, 0);
+    m_locatorTools = new UtilitiesPage(*m_context.dialogs, m_utilities);
+    utilitiesLayout->addWidget(m_locatorTools, 0, 0);
     // The locator tools leave the lower right corner free: the log output goes there.
     utilitiesLayout->addWidget(exports, 0, 0, Qt::AlignRight | Qt::AlignBottom);
     exports->setContentsMargins(0, 0, 12, 12);
+    // Laid over the locator tools' free corner: it must be the one the mouse reaches.
+    exports->raise();
     m_help = new HelpPage(m_pages);
     m_pages->addTab(m_config, QStringLiteral("&Configuración"));
     m_pages->addTab(m_qso, QStringLiteral("&QSO"));
@@ -133,7 +136,7 @@ void MainWindow::BuildPages()
     m_keys = new KeyCommandMap(this, [this] { return m_pages->currentWidget() == m_qso; });
     // While a QSO is being modified, "Borrar" is the window's cancel button.
     m_keys->SetCancel([this] {
-        if (!m_qso->Entry()->IsModifying())
+        if (m_pages->currentWidget() != m_qso || !m_qso->Entry()->IsModifying())
             return false;
         m_qso->Entry()->Delete();
         return true;
@@ -173,6 +176,10 @@ void MainWindow::ConnectPages()
             OnModeShown(QStringLiteral("CW"));
     });
     connect(m_timer, &QTimer::timeout, this, &MainWindow::Tick);
+    connect(m_pages, &QTabWidget::currentChanged, this, [this] {
+        if (m_pages->currentWidget() == m_utilities && m_session->IsOpen() && m_session->UsesLocator())
+            m_locatorTools->OfferStationLocator(m_config->Contest()->StationField()->text());
+    });
     connect(m_config, &ConfigPage::CallsignChanged, this, &MainWindow::OnCallsignChanged);
     connect(m_config, &ConfigPage::SaveRequested, this, &MainWindow::SaveSettings);
     connect(m_config->Keyer(), &KeyerSettingsBox::MessageChanged, m_help, &HelpPage::SetMessage);

@@ -16,6 +16,7 @@ class HelpPage;
 class IClock;
 class IDialogs;
 class InstanceLock;
+class UtilitiesPage;
 class KeyCommandMap;
 class QsoPage;
 class QTabWidget;
@@ -104,6 +105,7 @@ private:
     ConfigPage* m_config = nullptr;
     QsoPage* m_qso = nullptr;
     QWidget* m_utilities = nullptr;
+    UtilitiesPage* m_locatorTools = nullptr;
     HelpPage* m_help = nullptr;
     StatusPanels* m_status = nullptr;
     CwKeyboardWindow* m_cwKeyboard = nullptr;

@@ -87,7 +87,7 @@ void BuildAdifLog(QStringList& lines, const ExportContest& contest, const QStrin
 {
     const QString contestId = contest.rules->GetContestId();
     lines.clear();
-    lines << u"ADIF creado por Corvena para Windows (Tarvox) "_s + VersionLabel()
+    lines << u"ADIF creado por Corvena para Linux (Tarvox) "_s + VersionLabel()
           << u"Log de "_s + contest.callsign + u" exportado el "_s + exportedAt
           << u"Concurso: "_s + contestId
           << u"<EOH>"_s

@@ -169,7 +169,6 @@ void ContestController::EnterOpenState()
     for (QWidget* w : std::initializer_list<QWidget*>{m_group.ContestSelector(), m_group.ProvinceSelector(),
                                                       m_group.StationField(), m_group.CreateButton()})
         w->setEnabled(false);
-    m_group.UnlockButton()->setEnabled(true);
     m_hooks.showQsoPage();
     m_qso.ContestOpened(m_session.Header().band);
     m_hooks.setCaption(m_session.Rules()->GetContestId() + QStringLiteral(" - ")
@@ -279,7 +278,6 @@ bool ContestController::Unlock()
     for (QWidget* w : std::initializer_list<QWidget*>{m_group.ContestSelector(), m_group.ProvinceSelector(),
                                                       m_group.StationField(), m_group.CreateButton()})
         w->setEnabled(true);
-    m_group.UnlockButton()->setEnabled(false);
     m_group.ProvinceSelector()->setCurrentIndex(0);
     m_group.StationField()->clear();
     m_group.OperatorsField()->clear();

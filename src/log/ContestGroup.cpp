@@ -51,7 +51,6 @@ ContestGroup::ContestGroup(QWidget* parent) : QWidget(parent)
     m_master = Selector(QStringLiteral("masterSelector"), createBox);
     m_create = new QPushButton(QStringLiteral("Crear un concurso nuevo con estos datos"), createBox);
     m_unlock = new QPushButton(QStringLiteral("Desbloquear"), createBox);
-    m_unlock->setEnabled(false);
 
     int row = 0;
     grid->addWidget(new QLabel(QStringLiteral("Concurso:")), row, 0);

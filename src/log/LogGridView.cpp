@@ -90,8 +90,12 @@ LogGridView::LogGridView(const LogGrid& grid, QWidget* parent) : QTableView(pare
     connect(this, &QTableView::doubleClicked, this, [this] { emit QsoDoubleClicked(); });
 }
 
-void LogGridView::Refresh()
+void LogGridView::Refresh(int keepRow)
 {
     m_model->Refresh();
-    scrollToBottom();
+    const int rows = m_model->rowCount();
+    if (keepRow <= 0 || rows == 0)
+        scrollToBottom();
+    else
+        scrollTo(m_model->index(std::min(keepRow, rows) - 1, 0), QAbstractItemView::EnsureVisible);
 }

@@ -38,7 +38,9 @@ public:
 
     LogGridModel* Model() const { return m_model; }
     // After a change: repaint and keep the entry row in view at the bottom.
-    void Refresh();
+    // Shows the grid's rows anew, scrolled to the end, or keeping a QSO row (1..n; a
+    // deleted last row shows the new last one) in view.
+    void Refresh(int keepRow = 0);
 
 signals:
     // A click on a QSO row (0 for the title or entry row) and a double-click.

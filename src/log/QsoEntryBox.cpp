@@ -398,10 +398,11 @@ void QsoEntryBox::CommonEndOfModification()
     emit SentFillNeeded();
     m_received->clear();
     m_locator->clear();
+    const int row = m_selected;
     EndModification();
     m_receivedTyped = false;
     m_locatorTyped = false;
-    emit LogChanged(false);
+    emit LogChanged(false, row);
     ShowEntryLayout();
 }
 
@@ -447,7 +448,7 @@ void QsoEntryBox::OnFocusIn(QLineEdit* field)
     }
 }
 
-void QsoEntryBox::FocusNextField(QLineEdit* field)
+void QsoEntryBox::FocusNextField(QLineEdit* field, int step)
 {
     // The fields Space walks through; after the last it comes back to the first rather
     // than leaving the box, where typing would go nowhere.
@@ -460,8 +461,11 @@ void QsoEntryBox::FocusNextField(QLineEdit* field)
     chain << m_received;
     if (m_locator->isVisible())
         chain << m_locator;
+    // A field outside the ring (the date) leads into it.
     const qsizetype at = chain.indexOf(field);
-    chain.at((at + 1) % chain.size())->setFocus(Qt::TabFocusReason);
+    QLineEdit* next = at < 0 ? (step > 0 ? chain.first() : chain.last())
+                             : chain.at((at + step + chain.size()) % chain.size());
+    next->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 bool QsoEntryBox::eventFilter(QObject* watched, QEvent* event)
@@ -481,6 +485,16 @@ bool QsoEntryBox::eventFilter(QObject* watched, QEvent* event)
 
 bool QsoEntryBox::HandleKey(QLineEdit* field, QKeyEvent* key)
 {
+    // Tab would otherwise leave the box or do nothing, and the next characters would
+    // land in the same field.
+    if (key->key() == Qt::Key_Tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        FocusNextField(field, (key->modifiers() & Qt::ShiftModifier) ? -1 : 1);
+        return true;
+    }
+    if (key->key() == Qt::Key_Backtab) {
+        FocusNextField(field, -1);
+        return true;
+    }
     if (field == m_date)
         return false;
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;

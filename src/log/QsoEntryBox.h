@@ -68,7 +68,8 @@ public:
 
 signals:
     // The log changed; appended is true for a new QSO.
-    void LogChanged(bool appended);
+    // appended: a new QSO at the end; otherwise row is the QSO changed or deleted.
+    void LogChanged(bool appended, int row = 0);
     void SelectionChanged(int row);
     void BandTyped(const QString& band);
     void ModeTyped(const QString& mode);
@@ -86,7 +87,8 @@ private:
     void EnterPressed(QLineEdit* field);
     void OnFocusIn(QLineEdit* field);
     void OnLocatorEdited(const QString& text);
-    void FocusNextField(QLineEdit* field);
+    // Space, Tab and Shift-Tab walk the entry fields in a ring (step +1 or -1).
+    void FocusNextField(QLineEdit* field, int step = 1);
     void CommonEndOfModification();
     bool WriteFailed(bool written, const QString& error);
     QString OwnLocator() const;

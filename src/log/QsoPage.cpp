@@ -127,6 +127,8 @@ void QsoPage::ContestClosed()
     m_statistics->setTitle(QStringLiteral("Estadísticas:"));
     m_logBox->setTitle(QStringLiteral("Log: "));
     m_entry->ShowEntryLayout();
+    // The status bar's mode, port and speed were those of the contest just closed.
+    emit ModeShown(m_state->Mode());
 }
 
 void QsoPage::SelectBand(const QString& band)
@@ -210,9 +212,9 @@ void QsoPage::Tick()
     m_state->SetRate(m_rate.Text(m_clock.NowUtc()));
 }
 
-void QsoPage::OnLogChanged(bool appended)
+void QsoPage::OnLogChanged(bool appended, int row)
 {
-    m_logView->Refresh();
+    m_logView->Refresh(appended ? 0 : row);
     RefreshStatistics();
     if (appended && m_rate.Record(m_clock.NowUtc()))
         Tick();

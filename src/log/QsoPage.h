@@ -59,7 +59,7 @@ signals:
 private:
     void OnBandChanged();
     void OnModeChanged();
-    void OnLogChanged(bool appended);
+    void OnLogChanged(bool appended, int row);
     void OnCallChanged(const QString& call);
     void RefreshStatistics();
     void RefreshLogCaption();

@@ -84,7 +84,18 @@ UtilitiesPage::UtilitiesPage(IDialogs& dialogs, QWidget* parent)
     m_provinceBox->addItems(m_cities.GetProvinceList());
     m_provinceBox->setCurrentIndex(0);
     OnProvinceChanged(0);
-    OnCoordinatesChanged();
+    // The locator tools open empty: a locator made from the zeroed coordinates
+    // (JJ00AA, a cross in the Gulf of Guinea) would mean nothing.
+}
+
+void UtilitiesPage::OfferStationLocator(const QString& locator)
+{
+    if (!m_locator->text().isEmpty() || !Locator::IsValidLocator(locator))
+        return;
+    m_locator->setText(locator);
+    OnCalculateLocator();
+    if (m_distanceFrom->text().isEmpty())
+        m_distanceFrom->setText(locator);
 }
 
 QWidget* UtilitiesPage::BuildLocatorGroup()

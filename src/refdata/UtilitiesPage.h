@@ -24,6 +24,10 @@ class UtilitiesPage : public QWidget
 public:
     explicit UtilitiesPage(IDialogs& dialogs, QWidget* parent = nullptr);
 
+    // Shows the station's own locator in the locator tools, unless the operator has
+    // put one there already; an invalid or empty locator leaves them as they are.
+    void OfferStationLocator(const QString& locator);
+
 private:
     QWidget* BuildLocatorGroup();
     QWidget* BuildProvinceGroup();

@@ -8,13 +8,17 @@
 #include "app/KeyerSettingsBox.h"
 #include "app/MainWindow.h"
 #include "app/PersonalSettings.h"
+#include "app/QtDialogs.h"
 #include "app/StatusPanels.h"
 #include "app/TextFile.h"
 #include "log/ContestGroup.h"
 #include "log/ParticipantBox.h"
+#include "log/QsoEntryBox.h"
 #include "log/QsoPage.h"
 #include "station/CwKeyboardWindow.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -25,6 +29,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -80,6 +85,10 @@ private slots:
     void DamagedSettingsNeverRefreshTheFiles();
     void UnreadableCountryFileStopsTheStart();
     void RefusedMasterFileIsNotShownAsLoaded();
+    void EveryControlIsReachedByTheMouse();
+    void AltCombinationsNeverType();
+    void QuestionsAnswerToSAndN_data();
+    void QuestionsAnswerToSAndN();
 };
 
 void TestMainWindow::FreshFolderGetsEmbeddedFilesAndNoSettings()
@@ -443,6 +452,84 @@ void TestMainWindow::RefusedMasterFileIsNotShownAsLoaded()
     QVERIFY(g.Start());
     QCOMPARE(g.window->Config()->Contest()->MasterSelector()->currentIndex(), -1);
     QCOMPARE(g.window->Status()->Text(StatusPanels::MasterFile), QString());
+}
+
+void TestMainWindow::EveryControlIsReachedByTheMouse()
+{
+    // What the mouse hits at the middle of each control of each page must be that
+    // control: a control laid under another cannot be clicked.
+    Fixture f;
+    QVERIFY(f.StartShown());
+    QTabWidget* pages = f.window->Pages();
+    QStringList covered;
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        const QList<QWidget*> widgets = pages->widget(page)->findChildren<QWidget*>();
+        for (QWidget* w : widgets) {
+            const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w)
+                                 || qobject_cast<QAbstractSpinBox*>(w)
+                                 || (qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractSpinBox*>(w->parent())
+                                     && !qobject_cast<QComboBox*>(w->parent()));
+            if (!control || !w->isVisible() || w->width() < 2 || w->height() < 2)
+                continue;
+            const QPoint centre = w->mapTo(f.window.get(), w->rect().center());
+            QWidget* hit = f.window->childAt(centre);
+            if (hit != w && !w->isAncestorOf(hit))
+                covered << pages->tabText(page) + u": "_qs + QString::fromLatin1(w->metaObject()->className())
+                               + u' ' + w->objectName() + u" bajo "_qs
+                               + QString::fromLatin1(hit ? hit->metaObject()->className() : "nada");
+        }
+    }
+    QVERIFY2(covered.isEmpty(), qPrintable(covered.join(u"\n"_qs)));
+
+    // And a real click through the window on the Cabrillo button reaches it.
+    pages->setCurrentIndex(2);
+    auto* cabrillo = f.window->findChild<QPushButton*>(u"cabrilloButton"_qs);
+    QVERIFY(cabrillo);
+    f.dialogs.messages.clear();
+    QTest::mouseClick(f.window->windowHandle(), Qt::LeftButton, {},
+                      cabrillo->mapTo(f.window.get(), cabrillo->rect().center()));
+    QCOMPARE(f.dialogs.messages, QStringList{u"No hay QSOs para exportar"_qs});
+}
+
+void TestMainWindow::AltCombinationsNeverType()
+{
+    Fixture f;
+    QVERIFY(f.StartShown());
+    for (int page : {0, 1}) {
+        f.window->Pages()->setCurrentIndex(page);
+        QLineEdit* field = page == 0 ? f.window->Config()->NameField() : f.window->Qso()->Entry()->CallField();
+        field->setFocus();
+        field->setText(u"EA1ABC"_qs);
+        for (Qt::Key key : {Qt::Key_R, Qt::Key_K, Qt::Key_T, Qt::Key_W, Qt::Key_B, Qt::Key_Z})
+            QTest::keyClick(field, key, Qt::AltModifier);
+        QCOMPARE(field->text(), u"EA1ABC"_qs);
+        // Shift and AltGr characters still type.
+        QTest::keyClicks(field, u"/"_qs);
+        QCOMPARE(field->text(), u"EA1ABC/"_qs);
+    }
+}
+
+void TestMainWindow::QuestionsAnswerToSAndN_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("S") << int(Qt::Key_S) << true;
+    QTest::newRow("N") << int(Qt::Key_N) << false;
+    QTest::newRow("Enter takes No") << int(Qt::Key_Return) << false;
+}
+
+void TestMainWindow::QuestionsAnswerToSAndN()
+{
+    QFETCH(int, key);
+    QFETCH(bool, answer);
+    QtDialogs dialogs;
+    QTimer::singleShot(100, [key] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            QTest::keyClick(box, Qt::Key(key));
+    });
+    QCOMPARE(dialogs.Question(u"Salir de Tarvox"_qs, u"¿Desea salir de Tarvox?"_qs, IDialogs::Icon::Question), answer);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -76,8 +76,15 @@ void TestUtilitiesPage::cleanup()
 
 void TestUtilitiesPage::coordinatesGiveTheLocator()
 {
-    // Start-up state: 0° N, 0° E.
-    QCOMPARE(Find<QLineEdit>("locator")->text(), u"JJ00AA"_s);
+    // Opens empty: no locator, no cross.
+    QCOMPARE(Find<QLineEdit>("locator")->text(), QString());
+    QCOMPARE(Find<WorldMapWidget>("worldMap")->CrossSquare(), QString());
+    // The station's locator is offered, and taken only while the field is empty.
+    m_page->OfferStationLocator(u"IN80EK"_s);
+    QCOMPARE(Find<QLineEdit>("locator")->text(), u"IN80EK"_s);
+    QCOMPARE(Find<WorldMapWidget>("worldMap")->CrossSquare(), u"IN80"_s);
+    m_page->OfferStationLocator(u"JN11AA"_s);
+    QCOMPARE(Find<QLineEdit>("locator")->text(), u"IN80EK"_s);
     TypeInto(Find<QSpinBox>("latitudeDegrees"), u"40"_s);
     TypeInto(Find<QSpinBox>("latitudeMinutes"), u"26"_s);
     TypeInto(Find<QSpinBox>("longitudeDegrees"), u"3"_s);
