@@ -108,6 +108,8 @@ void TestSettings::BadLinesKeepBuiltInAndAreReported_data()
     QTest::newRow("sound card text") << 18 << u"uno"_qs;
     QTest::newRow("view type out of range") << 22 << u"2"_qs;
     QTest::newRow("huge number") << 20 << u"99999999999999999999"_qs;
+    // Junk from a damaged file: reported at once, quoting a short head of it.
+    QTest::newRow("8 MiB of junk") << 7 << QString(8 << 20, u'x');
 }
 
 void TestSettings::BadLinesKeepBuiltInAndAreReported()
@@ -125,6 +127,7 @@ void TestSettings::BadLinesKeepBuiltInAndAreReported()
     QCOMPARE(problems.size(), 1);
     QVERIFY2(problems.first().contains(u"línea %1"_qs.arg(line)), qPrintable(problems.first()));
     QVERIFY(problems.first().contains(u"tarvox.ini"_qs));
+    QVERIFY2(problems.first().size() < 200, "a message quotes only the head of a long line");
 }
 
 void TestSettings::ShortFileAppliesWhatItHas()
