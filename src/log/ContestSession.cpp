@@ -75,6 +75,7 @@ void ContestSession::Enter(TConcurso* rules, ContestFileData header)
     for (const QsoValues& qso : std::as_const(header.qsos))
         m_log.Append(qso);
     m_log.RefreshStatistics();
+    m_encoded.Rebuild(m_log.Grid());
     header.qsos.clear();
     m_header = std::move(header);
 }
@@ -99,7 +100,10 @@ bool ContestSession::Write(QString* error)
         return true;
     if (m_refresh)
         m_refresh(m_header);
-    return ContestFile::Write(m_path, m_header, m_log.Grid(), error);
+    // The log is public: a change made past the session shows at least in the count.
+    if (m_encoded.QsoCount() != m_log.Grid().QsoCount())
+        m_encoded.Rebuild(m_log.Grid());
+    return ContestFile::Write(m_path, m_header, m_encoded.Bytes(), error);
 }
 
 void ContestSession::Close()
@@ -107,6 +111,7 @@ void ContestSession::Close()
     m_rules = nullptr;
     m_path.clear();
     m_log.Begin(nullptr);
+    m_encoded.Clear();
     m_header = ContestFileData();
     m_usesLocator = false;
 }
@@ -116,6 +121,7 @@ bool ContestSession::AddQso(const QsoValues& values, QString* error)
     if (!m_rules)
         return false;
     m_log.Append(values);
+    m_encoded.Append(m_log.Grid());
     m_log.RefreshStatistics();
     return Write(error);
 }
@@ -125,6 +131,7 @@ bool ContestSession::ReplaceQso(int row, const QsoValues& values, QString* error
     if (!m_rules)
         return false;
     m_log.Replace(row, values);
+    m_encoded.Replace(m_log.Grid(), row);
     m_log.RefreshStatistics();
     return Write(error);
 }
@@ -134,6 +141,7 @@ bool ContestSession::RemoveQso(int row, QString* error)
     if (!m_rules)
         return false;
     m_log.Remove(row);
+    m_encoded.Remove(row);
     m_log.RefreshStatistics();
     return Write(error);
 }
