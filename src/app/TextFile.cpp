@@ -88,6 +88,11 @@ QString OpenFailure(const QString& path, const QByteArray& name, int errorNumber
     return QStringLiteral("el fichero no existe");
 }
 
+QString TooBig()
+{
+    return QStringLiteral("es demasiado grande (más de %1 MB); no es un fichero de Tarvox").arg(MaxReadBytes >> 20);
+}
+
 bool ReadResource(const QString& path, QByteArray& bytes, QString* error)
 {
     QFile file(path);
@@ -189,7 +194,8 @@ void SyncFolder(const QByteArray& folder)
 
 QByteArray EncodeText(const QString& text)
 {
-    QStringEncoder encoder("windows-1252", QStringConverter::Flag::Stateless);
+    // Opening a converter costs more than encoding one QSO; a stateless one is reusable.
+    thread_local QStringEncoder encoder("windows-1252", QStringConverter::Flag::Stateless);
     if (!encoder.isValid())
         return text.toLatin1();
     return encoder.encode(text);
@@ -326,8 +332,11 @@ bool ReadBytes(const QString& path, QByteArray& bytes, QString* error)
     // MaxReadBytes is over ten times that and, with the decoded copy (twice the size in
     // UTF-16) and the lines, still fits a desktop's memory; anything bigger is not one of
     // our files (a disk image, a video) and reading it would only stall the program.
-    const QString tooBig = QStringLiteral("es demasiado grande (más de %1 MB); no es un fichero de Tarvox")
-                               .arg(MaxReadBytes >> 20);
+    if (status.st_size > MaxReadBytes) {
+        ::close(fd);
+        SetError(error, ReadFailure(path, TooBig()));
+        return false;
+    }
     QByteArray data;
     // One byte more than the size shows the end of file in the first read; the file may
     // still grow while it is read, up to the limit.
@@ -337,7 +346,7 @@ bool ReadBytes(const QString& path, QByteArray& bytes, QString* error)
         if (length == data.size()) {
             if (length > MaxReadBytes) {
                 ::close(fd);
-                SetError(error, ReadFailure(path, tooBig));
+                SetError(error, ReadFailure(path, TooBig()));
                 return false;
             }
             data.resize(static_cast<qsizetype>(std::min<qint64>(qint64(length) * 2, MaxReadBytes + 1)));

@@ -77,6 +77,7 @@ bool ReadLines(const QString& path, QStringList& lines, QString* error = nullptr
 // system allows; a new file gets 0666 less the umask. A symbolic link (or a chain of
 // them, or a dangling one) is written through: the file it points to is replaced and
 // the link stays a link. A path that names a folder, a FIFO or a device is refused.
+// A file with other hard links gets a new inode: the other names keep the old bytes.
 bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 bool WriteLines(const QString& path, const QStringList& lines, QString* error = nullptr);
 

@@ -17,7 +17,8 @@ ContestSession::ContestSession(TContestCatalogue& catalogue, TDXCC& countries, Q
 QString ContestSession::CountryFilePath(const QString& programFolder)
 {
     const QString own = programFolder + QStringLiteral("wl_cty.dat");
-    return !programFolder.isEmpty() && QFile::exists(own) ? own : QStringLiteral(":/embedded/wl_cty.dat");
+    // A folder or a FIFO of that name would leave the program without countries.
+    return !programFolder.isEmpty() && QFileInfo(own).isFile() ? own : QStringLiteral(":/embedded/wl_cty.dat");
 }
 
 QString ContestSession::CategoryOrPlaceholder(const TConcurso& rules, const QString& category)

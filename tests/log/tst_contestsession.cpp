@@ -50,6 +50,8 @@ private slots:
     void HandEditedFiles();
     void SpecialFilesAreRefusedAtOnce_data();
     void SpecialFilesAreRefusedAtOnce();
+    void CountryFileThatIsNotAFileFallsBack_data();
+    void CountryFileThatIsNotAFileFallsBack();
 };
 
 void TestContestSession::CreateWriteAndReopen()
@@ -320,6 +322,31 @@ void TestContestSession::SpecialFilesAreRefusedAtOnce()
     QFETCH(QString, reason);
     QVERIFY2(error.contains(reason), qPrintable(error));
     QVERIFY(!session.IsOpen());
+}
+
+void TestContestSession::CountryFileThatIsNotAFileFallsBack_data()
+{
+    QTest::addColumn<bool>("fifo");
+    QTest::newRow("fifo") << true;
+    QTest::newRow("folder") << false;
+}
+
+void TestContestSession::CountryFileThatIsNotAFileFallsBack()
+{
+    QFETCH(bool, fifo);
+    QTemporaryDir dir;
+    const QString folder = dir.path() + u'/';
+    const QString own = folder + u"wl_cty.dat"_qs;
+    QVERIFY(fifo ? ::mkfifo(QFile::encodeName(own).constData(), 0600) == 0 : QDir().mkdir(own));
+    QCOMPARE(ContestSession::CountryFilePath(folder), u":/embedded/wl_cty.dat"_qs);
+
+    TContestCatalogue catalogue;
+    catalogue.Build();
+    TDXCC countries;
+    ContestSession session(catalogue, countries, folder);
+    TConcurso* rules = catalogue.Module(catalogue.Find(u"CQ-WW-CW"_qs));
+    QVERIFY(session.Create(folder + u"cqww.tvx2"_qs, rules, Header(), PersonalSettings(), {}));
+    QVERIFY(countries.LookupCall(u"EA4ABC"_qs).contains(u"Spain"_qs));
 }
 
 QTEST_APPLESS_MAIN(TestContestSession)
