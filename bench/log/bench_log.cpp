@@ -1,6 +1,7 @@
 // Contest-log costs with a large CQ-WW-CW log:
 //  - logging one more QSO (score, marks, statistics, atomic file rewrite) on 10,000;
 //  - a full rescan of 10,000;
+//  - logging one more QSO on 50,000 and on 200,000 (the file rewrite dominates there);
 //  - opening a 50,000-QSO file with `tarvox-cli log`, the whole process.
 #include "app/TextFile.h"
 #include "log/ContestSession.h"
@@ -39,6 +40,29 @@ double Median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
+}
+
+// Milliseconds per QSO logged on a log of `size` QSOs, fsync and rename included
+// (median of `rounds`).
+double AddOnLargeLog(TContestCatalogue& catalogue, TDXCC& countries, const QString& folder,
+                     ContestFileData header, QRandomGenerator& random, int size, int rounds)
+{
+    header.qsos.clear();
+    for (int i = 0; i < size; ++i)
+        header.qsos.append(RandomQso(random, i));
+    const QString path = folder + QStringLiteral("large%1.tvx2").arg(size);
+    TextFile::WriteLines(path, header.ToLines());
+    header.qsos.clear();
+    ContestSession session(catalogue, countries, folder);
+    session.Open(path);
+    std::vector<double> add;
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer t;
+        t.start();
+        session.AddQso(RandomQso(random, size + i));
+        add.push_back(t.nsecsElapsed() / 1e6);
+    }
+    return Median(add);
 }
 
 } // namespace
@@ -84,6 +108,11 @@ int main(int argc, char* argv[])
     std::printf("  log one more QSO (score, marks, statistics, file rewrite): %6.2f ms\n", Median(add));
     std::printf("  full rescan:                                              %6.2f ms\n", Median(rescan));
     std::printf("  opening it in-process (read, score, mark):                %6.2f ms\n", openMs);
+
+    for (const int size : {50000, 200000}) {
+        const double ms = AddOnLargeLog(catalogue, countries, folder, header, random, size, 15);
+        std::printf("  log one more QSO on %6d QSOs (median of 15, fsync included): %7.1f ms\n", size, ms);
+    }
 
     header.qsos.clear();
     for (int i = 0; i < 50000; ++i)

@@ -1,5 +1,7 @@
 #include "app/PersonalSettings.h"
 
+#include "app/TextFile.h"
+
 #include <algorithm>
 
 std::array<QString, 8> PersonalSettings::DefaultMessages()
@@ -65,13 +67,30 @@ public:
             return;
         if (value < 0 || value >= count) {
             Report(QStringLiteral("la línea %1 («%2») no es una opción válida (0 a %3); se mantiene %4")
-                       .arg(line)
-                       .arg(m_lines.at(line - 1))
-                       .arg(count - 1)
-                       .arg(target));
+                       .arg(QString::number(line), TextFile::Excerpt(m_lines.at(line - 1)),
+                            QString::number(count - 1), QString::number(target)));
             return;
         }
         target = value;
+    }
+
+    // A file saved as UTF-8 may hold letters the settings cannot be written back with;
+    // they become blanks now, with a warning, rather than "?" silently on the next save.
+    QStringList Writable(const QStringList& lines) const
+    {
+        QStringList writable = lines;
+        for (qsizetype i = 0; i < writable.size(); ++i) {
+            const QString bad = TextFile::UnencodableCharacters(writable.at(i));
+            if (bad.isEmpty())
+                continue;
+            for (QChar& c : writable[i])
+                if (bad.contains(c))
+                    c = u' ';
+            Report(QStringLiteral("la línea %1 tiene caracteres que no se pueden guardar en Windows-1252 («%2»); "
+                                  "se han cambiado por espacios")
+                       .arg(QString::number(i + 1), TextFile::Excerpt(bad)));
+        }
+        return writable;
     }
 
 private:
@@ -83,8 +102,7 @@ private:
             return true;
         // The target still holds its built-in value, which the caller keeps.
         Report(QStringLiteral("la línea %1 («%2») no es un número entero; se mantiene el valor por defecto")
-                   .arg(line)
-                   .arg(m_lines.at(line - 1)));
+                   .arg(QString::number(line), TextFile::Excerpt(m_lines.at(line - 1))));
         return false;
     }
 
@@ -105,7 +123,8 @@ PersonalSettings PersonalSettings::FromLines(const QStringList& lines, const QSt
                                              QStringList* problems)
 {
     PersonalSettings settings;
-    const LineReader reader(lines, fileName, problems);
+    const QStringList writable = LineReader(lines, fileName, problems).Writable(lines.mid(0, LineCount));
+    const LineReader reader(writable, fileName, problems);
     if (lines.size() < LineCount && problems) {
         problems->append(QStringLiteral("Fichero %1: tiene %2 líneas y deberían ser %3; las líneas %4 a %3 "
                                         "toman los valores por defecto.")

@@ -96,13 +96,22 @@ bool Read(const QString& path, ContestFileData& data, QString* error)
     if (!TextFile::ReadBytes(path, bytes, error))
         return false;
     const QString fileName = QFileInfo(path).fileName();
-    // A text file of ours never holds a NUL byte; anything that does is not a contest file.
-    const qsizetype nul = bytes.indexOf('\0');
-    if (nul >= 0) {
-        const qsizetype line = bytes.left(nul).count('\n') + 1;
-        return Refuse(error, fileName, QStringLiteral("no es un fichero de texto (línea %1).").arg(line));
+    const QStringList lines = TextFile::DecodeLines(bytes);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines.at(i);
+        // Our files hold no control characters (the writer turns them into blanks), so a
+        // file that does is not a contest file; opening it would score what was damaged
+        // and the next write would change it behind the operator's back.
+        if (!TextFile::IsOneLine(line))
+            return Refuse(error, fileName, QStringLiteral("no es un fichero de texto (línea %1).").arg(i + 1));
+        const QString bad = TextFile::UnencodableCharacters(line);
+        if (!bad.isEmpty())
+            return Refuse(error, fileName,
+                          QStringLiteral("la línea %1 tiene caracteres que no se pueden guardar en Windows-1252 "
+                                         "(«%2»); corríjala con un editor de textos.")
+                              .arg(QString::number(i + 1), TextFile::Excerpt(bad)));
     }
-    return Parse(TextFile::DecodeLines(bytes), fileName, data, error);
+    return Parse(lines, fileName, data, error);
 }
 
 QStringList Lines(const ContestFileData& header, const LogGrid& grid)
@@ -119,6 +128,14 @@ QStringList Lines(const ContestFileData& header, const LogGrid& grid)
 bool Write(const QString& path, const ContestFileData& header, const LogGrid& grid, QString* error)
 {
     return TextFile::WriteLines(path, Lines(header, grid), error);
+}
+
+bool Write(const QString& path, const ContestFileData& header, const QByteArray& encodedQsos, QString* error)
+{
+    QStringList lines;
+    lines.reserve(ContestFileData::HeaderLineCount);
+    AppendHeader(header, lines);
+    return TextFile::WriteParts(path, {TextFile::EncodeLines(lines), encodedQsos}, error);
 }
 
 } // namespace ContestFile

@@ -2,6 +2,8 @@
 
 #include "log/LogGrid.h"
 
+#include <QByteArray>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -33,8 +35,10 @@ struct ContestFileData
 namespace ContestFile {
 
 // Reads and checks a contest file. A file shorter than 31 lines, without the marker at
-// line 31, whose QSO part is not whole nine-line groups, or that is not text at all is
-// refused with a Spanish message naming the file and the line; data is then untouched.
+// line 31, whose QSO part is not whole nine-line groups, that is not text at all (a
+// control character inside a line) or that holds characters Windows-1252 cannot write
+// back is refused with a Spanish message naming the file and the line; data is then
+// untouched. The file may be Windows-1252 or UTF-8 (see TextFile).
 bool Read(const QString& path, ContestFileData& data, QString* error = nullptr);
 
 // Parses lines already read (fileName only names the file in messages).
@@ -43,5 +47,10 @@ bool Parse(const QStringList& lines, const QString& fileName, ContestFileData& d
 // Header lines 1 to 31 followed by the QSOs of the grid, written atomically.
 QStringList Lines(const ContestFileData& header, const LogGrid& grid);
 bool Write(const QString& path, const ContestFileData& header, const LogGrid& grid, QString* error = nullptr);
+
+// The same file from the QSO part already encoded (EncodedQsos::Bytes): only the header
+// is encoded now.
+bool Write(const QString& path, const ContestFileData& header, const QByteArray& encodedQsos,
+           QString* error = nullptr);
 
 } // namespace ContestFile

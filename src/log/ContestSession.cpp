@@ -17,7 +17,8 @@ ContestSession::ContestSession(TContestCatalogue& catalogue, TDXCC& countries, Q
 QString ContestSession::CountryFilePath(const QString& programFolder)
 {
     const QString own = programFolder + QStringLiteral("wl_cty.dat");
-    return !programFolder.isEmpty() && QFile::exists(own) ? own : QStringLiteral(":/embedded/wl_cty.dat");
+    // A folder or a FIFO of that name would leave the program without countries.
+    return !programFolder.isEmpty() && QFileInfo(own).isFile() ? own : QStringLiteral(":/embedded/wl_cty.dat");
 }
 
 QString ContestSession::CategoryOrPlaceholder(const TConcurso& rules, const QString& category)
@@ -78,6 +79,7 @@ bool ContestSession::Enter(TConcurso* rules, ContestFileData header, QString* er
     for (const QsoValues& qso : std::as_const(header.qsos))
         m_log.Append(qso);
     m_log.RefreshStatistics();
+    m_encoded.Rebuild(m_log.Grid());
     header.qsos.clear();
     m_header = std::move(header);
     return true;
@@ -104,7 +106,10 @@ bool ContestSession::Write(QString* error)
         return true;
     if (m_refresh)
         m_refresh(m_header);
-    return ContestFile::Write(m_path, m_header, m_log.Grid(), error);
+    // The log is public: a change made past the session shows at least in the count.
+    if (m_encoded.QsoCount() != m_log.Grid().QsoCount())
+        m_encoded.Rebuild(m_log.Grid());
+    return ContestFile::Write(m_path, m_header, m_encoded.Bytes(), error);
 }
 
 void ContestSession::Close()
@@ -112,6 +117,7 @@ void ContestSession::Close()
     m_rules = nullptr;
     m_path.clear();
     m_log.Begin(nullptr);
+    m_encoded.Clear();
     m_header = ContestFileData();
     m_usesLocator = false;
 }
@@ -121,6 +127,7 @@ bool ContestSession::AddQso(const QsoValues& values, QString* error)
     if (!m_rules)
         return false;
     m_log.Append(values);
+    m_encoded.Append(m_log.Grid());
     m_log.RefreshStatistics();
     return Write(error);
 }
@@ -130,6 +137,7 @@ bool ContestSession::ReplaceQso(int row, const QsoValues& values, QString* error
     if (!m_rules)
         return false;
     m_log.Replace(row, values);
+    m_encoded.Replace(m_log.Grid(), row);
     m_log.RefreshStatistics();
     return Write(error);
 }
@@ -139,6 +147,7 @@ bool ContestSession::RemoveQso(int row, QString* error)
     if (!m_rules)
         return false;
     m_log.Remove(row);
+    m_encoded.Remove(row);
     m_log.RefreshStatistics();
     return Write(error);
 }

@@ -3,6 +3,7 @@
 #include "app/PersonalSettings.h"
 #include "log/ContestFile.h"
 #include "log/ContestLog.h"
+#include "log/EncodedQsos.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,6 +36,7 @@ public:
                 const PersonalSettings& settings, const QStringList& ownStation, QString* error = nullptr);
 
     // Writes the contest file whole: the header as the refresher leaves it, then the log.
+    // Only the header is encoded here; the QSOs were encoded as they were logged.
     bool Write(QString* error = nullptr);
 
     // Ends the contest: nothing is open afterwards (the caller writes it first).
@@ -71,7 +73,8 @@ public:
     QString ProvinceCode() const { return m_provinceCode; }
     bool UsesLocator() const { return m_usesLocator; }
 
-    // The country file of the program folder, else the copy the program carries.
+    // The country file of the program folder when it is a regular file (or a link to
+    // one), else the copy the program carries.
     static QString CountryFilePath(const QString& programFolder);
 
     // The category as a selector would show it: the text when the module offers it,
@@ -86,6 +89,8 @@ private:
     QString m_programFolder;
     TConcurso* m_rules = nullptr;
     ContestLog m_log;
+    // The file's QSO lines, in step with m_log's grid.
+    EncodedQsos m_encoded;
     ContestFileData m_header;
     PersonalSettings m_settings;
     QStringList m_settingsProblems;

@@ -1,6 +1,8 @@
 #include "app/PersonalSettings.h"
 #include "app/SettingsFile.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -32,6 +34,8 @@ private slots:
     void ShortFileAppliesWhatItHas();
     void VersionTest_data();
     void VersionTest();
+    void FileSavedByAnotherEditor_data();
+    void FileSavedByAnotherEditor();
 };
 
 void TestSettings::RoundTrip()
@@ -108,6 +112,8 @@ void TestSettings::BadLinesKeepBuiltInAndAreReported_data()
     QTest::newRow("sound card text") << 18 << u"uno"_qs;
     QTest::newRow("view type out of range") << 22 << u"2"_qs;
     QTest::newRow("huge number") << 20 << u"99999999999999999999"_qs;
+    // Junk from a damaged file: reported at once, quoting a short head of it.
+    QTest::newRow("8 MiB of junk") << 7 << QString(8 << 20, u'x');
 }
 
 void TestSettings::BadLinesKeepBuiltInAndAreReported()
@@ -125,6 +131,7 @@ void TestSettings::BadLinesKeepBuiltInAndAreReported()
     QCOMPARE(problems.size(), 1);
     QVERIFY2(problems.first().contains(u"línea %1"_qs.arg(line)), qPrintable(problems.first()));
     QVERIFY(problems.first().contains(u"tarvox.ini"_qs));
+    QVERIFY2(problems.first().size() < 200, "a message quotes only the head of a long line");
 }
 
 void TestSettings::ShortFileAppliesWhatItHas()
@@ -165,6 +172,54 @@ void TestSettings::VersionTest()
 {
     QFETCH(QStringList, lines);
     QTEST(SettingsFile::NeedsRefresh(lines), "refresh");
+}
+
+void TestSettings::FileSavedByAnotherEditor_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // lines 1 and 2; the rest are the defaults
+    QTest::addColumn<QString>("callsign");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("problem"); // empty: none
+
+    QTest::newRow("utf-8 with byte-order mark")
+        << QByteArray("\xef\xbb\xbf" "EA4ABC\r\nJos\xc3\xa9 N\xc3\xba\xc3\xb1" "ez\r\n") << u"EA4ABC"_qs
+        << u"José Núñez"_qs << QString();
+    QTest::newRow("utf-8 without mark, lf ends")
+        << QByteArray("EA4ABC\nJos\xc3\xa9\n") << u"EA4ABC"_qs << u"José"_qs << QString();
+    QTest::newRow("windows-1252 as always")
+        << QByteArray("EA4ABC\r\nJos\xe9\r\n") << u"EA4ABC"_qs << u"José"_qs << QString();
+    // Not in the code page: blanked and reported, never written back as "?".
+    QTest::newRow("letters windows-1252 lacks")
+        << QByteArray("\xef\xbb\xbf" "EA4ABC\r\n\xc5\x81\xc3\xb3" "d\xc5\xba\r\n") << u"EA4ABC"_qs
+        << u" ód "_qs << u"línea 2 tiene caracteres que no se pueden guardar en Windows-1252 («Łź»)"_qs;
+    QTest::newRow("damaged utf-8 after the mark")
+        << QByteArray("\xef\xbb\xbf" "EA4ABC\r\nJos\xe9\r\n") << u"EA4ABC"_qs << u"Jos "_qs << u"línea 2"_qs;
+}
+
+void TestSettings::FileSavedByAnotherEditor()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, problem);
+    QTemporaryDir dir;
+    const QString folder = dir.path() + u'/';
+    {
+        QFile file(folder + SettingsFile::FileName());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QStringList rest = DefaultLines().mid(2);
+        rest << u"V 2.7"_qs;
+        file.write(bytes + rest.join(u"\r\n"_qs).toLatin1() + "\r\n");
+    }
+    const SettingsFile::LoadResult result = SettingsFile::Load(folder);
+    QVERIFY2(result.read, qPrintable(result.error));
+    QTEST(result.settings.callsign, "callsign");
+    QTEST(result.settings.name, "name");
+    QCOMPARE(result.settings.cwSpeed, 14);
+    if (problem.isEmpty()) {
+        QVERIFY2(result.problems.isEmpty(), qPrintable(result.problems.join(u'\n')));
+    } else {
+        QCOMPARE(result.problems.size(), 1);
+        QVERIFY2(result.problems.first().contains(problem), qPrintable(result.problems.first()));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestSettings)

@@ -1,6 +1,8 @@
 // Seeded random mutation of contest files: whatever the bytes, opening either gives a
 // log or a Spanish message, never a crash; and a log that opened is written back so
-// that it opens again as the same log. TARVOX_FUZZ_ITERATIONS and TARVOX_FUZZ_SEED
+// that it opens again as the same log. A control byte inside a line makes the file
+// "not text" (the writer could not keep it), and a file an editor saved again as UTF-8
+// must open as the same log as the Windows-1252 original. TARVOX_FUZZ_ITERATIONS and TARVOX_FUZZ_SEED
 // allow longer or other runs by hand.
 #include "app/TextFile.h"
 #include "log/ContestSession.h"
@@ -81,6 +83,15 @@ QByteArray Mutate(QByteArray bytes, QRandomGenerator& random)
     return bytes;
 }
 
+// The same file saved again by an editor as UTF-8, with or without the byte-order mark.
+QByteArray AsUtf8(const QByteArray& bytes, QRandomGenerator& random)
+{
+    QByteArray utf8 = TextFile::DecodeText(bytes).toUtf8();
+    if (random.bounded(2) == 0)
+        utf8.prepend("\xef\xbb\xbf");
+    return utf8;
+}
+
 QList<QsoValues> LogOf(const ContestSession& session)
 {
     QList<QsoValues> qsos;
@@ -150,7 +161,11 @@ void TestContestFileFuzz::MutatedFilesOpenOrAreRefused()
     const QString path = folder + u"fuzz.tvx2"_s;
     int opened = 0;
     for (int i = 0; i < Iterations(); ++i) {
-        const QByteArray bytes = Mutate(originals.at(random.bounded(int(originals.size()))), random);
+        const QByteArray original = Mutate(originals.at(random.bounded(int(originals.size()))), random);
+        // Bytes that happen to be valid UTF-8 already are read as such: nothing to compare.
+        const bool resaved =
+            random.bounded(8) == 0 && TextFile::DecodeFileText(original) == TextFile::DecodeText(original);
+        const QByteArray bytes = resaved ? AsUtf8(original, random) : original;
         {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -168,6 +183,17 @@ void TestContestFileFuzz::MutatedFilesOpenOrAreRefused()
         }
         ++opened;
         const QList<QsoValues> log = LogOf(first);
+        if (resaved) {
+            const QString windowsPath = folder + u"fuzz-1252.tvx2"_s;
+            QFile file(windowsPath);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(original);
+            file.close();
+            ContestSession windows(catalogue, countries, folder);
+            QVERIFY2(windows.Open(windowsPath, &error), qPrintable(u"iteration %1: %2"_s.arg(i).arg(error)));
+            if (LogOf(windows) != log)
+                QFAIL(qPrintable(u"iteration %1: the UTF-8 copy opened as another log"_s.arg(i)));
+        }
         QVERIFY2(first.Write(&error), qPrintable(error));
         first.Close();
         ContestSession second(catalogue, countries, folder);

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,6 +46,12 @@ private slots:
     void UnknownContestOpensNothing();
     void FailedWriteKeepsTheQsoAndRetries();
     void KilledWriterNeverLeavesADamagedFile();
+    void HandEditedFiles_data();
+    void HandEditedFiles();
+    void SpecialFilesAreRefusedAtOnce_data();
+    void SpecialFilesAreRefusedAtOnce();
+    void CountryFileThatIsNotAFileFallsBack_data();
+    void CountryFileThatIsNotAFileFallsBack();
 };
 
 void TestContestSession::CreateWriteAndReopen()
@@ -74,19 +81,31 @@ void TestContestSession::CreateWriteAndReopen()
         ++refreshed;
         h.comments = u"con refresco"_qs;
     });
-    for (int i = 1; i <= 3; ++i)
+    // The operator keeps the log private: logging must not open it up.
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0600) == 0);
+    for (int i = 1; i <= 4; ++i)
         QVERIFY(session.AddQso(Qso(i)));
-    QCOMPARE(refreshed, 3);
+    QCOMPARE(refreshed, 4);
     QVERIFY(session.RemoveQso(2));
+    QsoValues changed = Qso(7);
+    changed.call = u"EA7ÑÑ/P"_qs;
+    QVERIFY(session.ReplaceQso(2, changed));
     QVERIFY(TextFile::ReadLines(path, lines));
-    QCOMPARE(lines.size(), 49);
+    QCOMPARE(lines.size(), 58);
     QCOMPARE(lines.at(27), u"con refresco"_qs);
+    struct stat status;
+    QVERIFY(::stat(QFile::encodeName(path).constData(), &status) == 0);
+    QCOMPARE(status.st_mode & 0777, 0600u);
+    // What was written piecemeal is what a whole rewrite of the log gives.
+    QCOMPARE(lines, ContestFile::Lines(session.Header(), session.Log().Grid()));
     session.Close();
     QVERIFY(!session.IsOpen());
 
     QVERIFY(session.Open(path));
-    QCOMPARE(session.Log().Grid().QsoCount(), 2);
-    QCOMPARE(session.Log().Grid().At(LogGrid::SentColumn, 2), u"3"_qs);
+    QCOMPARE(session.Log().Grid().QsoCount(), 3);
+    QCOMPARE(session.Log().Grid().At(LogGrid::SentColumn, 2), u"7"_qs);
+    QCOMPARE(session.Log().Grid().At(LogGrid::CallColumn, 2), u"EA7ÑÑ/P"_qs);
+    QCOMPARE(session.Log().Grid().At(LogGrid::SentColumn, 3), u"4"_qs);
 }
 
 void TestContestSession::UnknownContestOpensNothing()
@@ -192,6 +211,142 @@ void TestContestSession::KilledWriterNeverLeavesADamagedFile()
     // A killed writer may leave its unfinished temporary file; never a damaged contest file.
     for (const QString& name : leftovers)
         QVERIFY2(name.startsWith(u".crash.tvx2.tmp-"_qs), qPrintable(name));
+}
+
+void TestContestSession::HandEditedFiles_data()
+{
+    QTest::addColumn<int>("line");           // 1-based line replaced, 0: none
+    QTest::addColumn<QString>("text");       // its new text
+    QTest::addColumn<QByteArray>("encoding"); // "1252", "utf-8", "utf-8 bom"
+    QTest::addColumn<QString>("refusal");    // empty: the file opens
+
+    QTest::newRow("utf-8 with byte-order mark") << 0 << QString() << QByteArray("utf-8 bom") << QString();
+    QTest::newRow("utf-8 with accents") << 2 << u"José Núñez"_qs << QByteArray("utf-8") << QString();
+    QTest::newRow("utf-8 mark and accents") << 28 << u"Estación €"_qs << QByteArray("utf-8 bom") << QString();
+    QTest::newRow("1252 with accents") << 2 << u"José Núñez"_qs << QByteArray("1252") << QString();
+    QTest::newRow("letters 1252 cannot hold") << 28 << u"Łódź"_qs << QByteArray("utf-8")
+                                              << u"la línea 28 tiene caracteres que no se pueden guardar"_qs;
+    QTest::newRow("control character in a call") << 36 << u"EA4\u0001ABC"_qs << QByteArray("1252")
+                                                 << u"no es un fichero de texto (línea 36)"_qs;
+    QTest::newRow("NUL in the header") << 3 << u"C/ Mayor\u0000"_qs << QByteArray("1252")
+                                       << u"no es un fichero de texto (línea 3)"_qs;
+    QTest::newRow("line separator in utf-8") << 40 << u"5\u2028"_qs << QByteArray("utf-8")
+                                             << u"no es un fichero de texto (línea 40)"_qs;
+}
+
+// An editor may save the file as UTF-8 and with its byte-order mark; what opens must be
+// exactly what is written back, and the mark must never become part of a value.
+void TestContestSession::HandEditedFiles()
+{
+    QFETCH(int, line);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, encoding);
+    QFETCH(QString, refusal);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"editado.tvx2"_qs);
+    ContestFileData header = Header();
+    header.settingsLines[0] = u"EA4ABC"_qs;
+    header.contestId = u"CQ-WW-CW"_qs;
+    header.qsos = {Qso(1), Qso(2)};
+    for (QsoValues& qso : header.qsos)
+        qso.received = u"05"_qs; // as CQ WW writes a zone
+    QStringList lines = header.ToLines();
+    if (line > 0)
+        lines[line - 1] = text;
+    const QString joined = lines.join(u"\r\n"_qs) + u"\r\n"_qs;
+    QByteArray bytes = encoding == "1252" ? joined.toLatin1() : joined.toUtf8();
+    if (encoding == "utf-8 bom")
+        bytes.prepend("\xef\xbb\xbf");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    TContestCatalogue catalogue;
+    catalogue.Build();
+    TDXCC countries;
+    ContestSession session(catalogue, countries, dir.path() + u'/');
+    QString error;
+    const bool opened = session.Open(path, &error);
+    if (!refusal.isEmpty()) {
+        QVERIFY(!opened);
+        QVERIFY2(error.contains(refusal), qPrintable(error));
+        QVERIFY(error.contains(u"editado.tvx2"_qs));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), bytes);
+        return;
+    }
+    QVERIFY2(opened, qPrintable(error));
+    QCOMPARE(session.Settings().callsign, u"EA4ABC"_qs);
+    QCOMPARE(session.Log().Grid().At(LogGrid::BandColumn, 1), u"20m"_qs);
+    if (line == 2)
+        QCOMPARE(session.Settings().name, text);
+    QVERIFY(session.Write(&error));
+    QStringList written;
+    QVERIFY(TextFile::ReadLines(path, written));
+    // Settings, comments and QSOs as they were; the selectors' lines may be normalised.
+    QCOMPARE(written.mid(0, 22), lines.mid(0, 22));
+    QCOMPARE(written.at(27), lines.at(27));
+    QCOMPARE(written.mid(31), lines.mid(31));
+}
+
+void TestContestSession::SpecialFilesAreRefusedAtOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("fifo") << u"fifo"_qs << u"es una tubería"_qs;
+    QTest::newRow("/dev/zero") << u"zero"_qs << u"es un dispositivo"_qs;
+    QTest::newRow("folder") << u"folder"_qs << u"es una carpeta"_qs;
+}
+
+void TestContestSession::SpecialFilesAreRefusedAtOnce()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QString path = dir.filePath(u"concurso.tvx2"_qs);
+    if (kind == u"fifo")
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    else if (kind == u"zero")
+        path = u"/dev/zero"_qs;
+    else
+        QVERIFY(QDir().mkdir(path));
+    TContestCatalogue catalogue;
+    catalogue.Build();
+    TDXCC countries;
+    ContestSession session(catalogue, countries, dir.path() + u'/');
+    QString error;
+    QVERIFY(!session.Open(path, &error));
+    QVERIFY2(error.contains(path), qPrintable(error));
+    QFETCH(QString, reason);
+    QVERIFY2(error.contains(reason), qPrintable(error));
+    QVERIFY(!session.IsOpen());
+}
+
+void TestContestSession::CountryFileThatIsNotAFileFallsBack_data()
+{
+    QTest::addColumn<bool>("fifo");
+    QTest::newRow("fifo") << true;
+    QTest::newRow("folder") << false;
+}
+
+void TestContestSession::CountryFileThatIsNotAFileFallsBack()
+{
+    QFETCH(bool, fifo);
+    QTemporaryDir dir;
+    const QString folder = dir.path() + u'/';
+    const QString own = folder + u"wl_cty.dat"_qs;
+    QVERIFY(fifo ? ::mkfifo(QFile::encodeName(own).constData(), 0600) == 0 : QDir().mkdir(own));
+    QCOMPARE(ContestSession::CountryFilePath(folder), u":/embedded/wl_cty.dat"_qs);
+
+    TContestCatalogue catalogue;
+    catalogue.Build();
+    TDXCC countries;
+    ContestSession session(catalogue, countries, folder);
+    TConcurso* rules = catalogue.Module(catalogue.Find(u"CQ-WW-CW"_qs));
+    QVERIFY(session.Create(folder + u"cqww.tvx2"_qs, rules, Header(), PersonalSettings(), {}));
+    QVERIFY(countries.LookupCall(u"EA4ABC"_qs).contains(u"Spain"_qs));
 }
 
 QTEST_APPLESS_MAIN(TestContestSession)
