@@ -25,8 +25,14 @@ InstanceLock::InstanceLock(QString path) : m_path(std::move(path)) {}
 
 InstanceLock::~InstanceLock()
 {
+    Release();
+}
+
+void InstanceLock::Release()
+{
     if (m_fd >= 0)
         ::close(m_fd);
+    m_fd = -1;
 }
 
 bool InstanceLock::TryAcquire()

@@ -24,6 +24,7 @@ public:
     // True when this process now holds the lock (or already held it).
     bool TryAcquire();
     bool IsHeld() const { return m_fd >= 0; }
+    void Release();
 
 private:
     QString m_path;

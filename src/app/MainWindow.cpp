@@ -12,6 +12,7 @@
 #include "app/ProvinceLists.h"
 #include "app/SettingsFile.h"
 #include "app/StatusPanels.h"
+#include "app/TextFile.h"
 #include "app/Version.h"
 #include "app/Clock.h"
 #include "log/ContestController.h"
@@ -209,6 +210,9 @@ bool MainWindow::Start()
     if (m_endRequested)
         return false;
 
+    // Only our own temporaries, and none a writer may still be filling: tarvox-cli can
+    // be writing beside us, so a minute's margin.
+    TextFile::RemoveStaleTemporaries(m_context.programFolder, QDateTime::currentDateTimeUtc().addSecs(-60));
     WriteMissingEmbeddedFiles();
     SetModemStartUpValues();
     RaiseProcessPriority();

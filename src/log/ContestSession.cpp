@@ -17,8 +17,12 @@ ContestSession::ContestSession(TContestCatalogue& catalogue, TDXCC& countries, Q
 QString ContestSession::CountryFilePath(const QString& programFolder)
 {
     const QString own = programFolder + QStringLiteral("wl_cty.dat");
-    // A folder or a FIFO of that name would leave the program without countries.
-    return !programFolder.isEmpty() && QFileInfo(own).isFile() ? own : QStringLiteral(":/embedded/wl_cty.dat");
+    // Only a missing file falls back to the program's own copy: one that is there but
+    // cannot be read (a folder, a FIFO, no permission, a broken link) is the operator's
+    // to mend, and the reader says what it is.
+    const QFileInfo info(own);
+    return !programFolder.isEmpty() && (info.exists() || info.isSymLink()) ? own
+                                                                           : QStringLiteral(":/embedded/wl_cty.dat");
 }
 
 QString ContestSession::CategoryOrPlaceholder(const TConcurso& rules, const QString& category)

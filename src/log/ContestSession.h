@@ -73,8 +73,8 @@ public:
     QString ProvinceCode() const { return m_provinceCode; }
     bool UsesLocator() const { return m_usesLocator; }
 
-    // The country file of the program folder when it is a regular file (or a link to
-    // one), else the copy the program carries.
+    // The country file of the program folder; the copy the program carries only when
+    // the folder has none (one that cannot be read is reported, not replaced).
     static QString CountryFilePath(const QString& programFolder);
 
     // The category as a selector would show it: the text when the module offers it,

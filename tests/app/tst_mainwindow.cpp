@@ -81,6 +81,7 @@ private slots:
     void ExitQuestion();
     void SecondInstanceIsRefused();
     void SecondCopyOnTheSameFolderIsRefused();
+    void StaleTemporariesGoAtStart();
     void DamagedSettingsNeverRefreshTheFiles_data();
     void DamagedSettingsNeverRefreshTheFiles();
     void UnreadableCountryFileStopsTheStart();
@@ -368,6 +369,34 @@ void TestMainWindow::SecondInstanceIsRefused()
     QCOMPARE(f.dialogs.messages, QStringList{u"Solo se permite una instancia de Tarvox al mismo tiempo."_qs});
     // The second copy leaves the folder alone.
     QVERIFY(!QFile::exists(f.Path(u"eacalls.dta"_qs)));
+}
+
+void TestMainWindow::StaleTemporariesGoAtStart()
+{
+    Fixture f;
+    const QString stale = f.Path(u".cq.tvx2.tmp-a1B2c3"_qs);
+    const QString busy = f.Path(u".cq.tvx2.tmp-d4E5f6"_qs);
+    const QString other = f.Path(u".cq.tvx2.tmp-keep"_qs);
+    for (const QString& path : {stale, busy, other})
+        WriteRaw(path, "partial");
+    const QDateTime hourAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    for (const QString& path : {stale, other}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(hourAgo, QFileDevice::FileModificationTime));
+    }
+    // A second copy must not clean the folder of the running one.
+    InstanceLock running(InstanceLock::FolderLockPath(f.folder));
+    QVERIFY(running.TryAcquire());
+    QVERIFY(!f.Start());
+    QVERIFY(QFile::exists(stale));
+    f.window.reset();
+    running.Release();
+
+    QVERIFY(f.Start());
+    QVERIFY(!QFile::exists(stale));
+    QVERIFY(QFile::exists(busy));
+    QVERIFY(QFile::exists(other));
 }
 
 void TestMainWindow::SecondCopyOnTheSameFolderIsRefused()

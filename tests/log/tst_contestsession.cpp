@@ -50,8 +50,8 @@ private slots:
     void HandEditedFiles();
     void SpecialFilesAreRefusedAtOnce_data();
     void SpecialFilesAreRefusedAtOnce();
-    void CountryFileThatIsNotAFileFallsBack_data();
-    void CountryFileThatIsNotAFileFallsBack();
+    void CountryFileThatIsNotAFileIsRefused_data();
+    void CountryFileThatIsNotAFileIsRefused();
 };
 
 void TestContestSession::CreateWriteAndReopen()
@@ -324,29 +324,36 @@ void TestContestSession::SpecialFilesAreRefusedAtOnce()
     QVERIFY(!session.IsOpen());
 }
 
-void TestContestSession::CountryFileThatIsNotAFileFallsBack_data()
+void TestContestSession::CountryFileThatIsNotAFileIsRefused_data()
 {
     QTest::addColumn<bool>("fifo");
-    QTest::newRow("fifo") << true;
-    QTest::newRow("folder") << false;
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("fifo") << true << u"tubería"_qs;
+    QTest::newRow("folder") << false << u"carpeta"_qs;
 }
 
-void TestContestSession::CountryFileThatIsNotAFileFallsBack()
+void TestContestSession::CountryFileThatIsNotAFileIsRefused()
 {
+    // Neither a hang on the FIFO nor a silent fall-back that would hide the fault: the
+    // contest is not opened, and the message says what is there.
     QFETCH(bool, fifo);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     const QString folder = dir.path() + u'/';
     const QString own = folder + u"wl_cty.dat"_qs;
     QVERIFY(fifo ? ::mkfifo(QFile::encodeName(own).constData(), 0600) == 0 : QDir().mkdir(own));
-    QCOMPARE(ContestSession::CountryFilePath(folder), u":/embedded/wl_cty.dat"_qs);
+    QCOMPARE(ContestSession::CountryFilePath(folder), own);
 
     TContestCatalogue catalogue;
     catalogue.Build();
     TDXCC countries;
     ContestSession session(catalogue, countries, folder);
     TConcurso* rules = catalogue.Module(catalogue.Find(u"CQ-WW-CW"_qs));
-    QVERIFY(session.Create(folder + u"cqww.tvx2"_qs, rules, Header(), PersonalSettings(), {}));
-    QVERIFY(countries.LookupCall(u"EA4ABC"_qs).contains(u"Spain"_qs));
+    QString error;
+    QVERIFY(!session.Create(folder + u"cqww.tvx2"_qs, rules, Header(), PersonalSettings(), {}, &error));
+    QVERIFY(!session.IsOpen());
+    QVERIFY2(error.contains(u"wl_cty.dat"_qs) && error.contains(reason), qPrintable(error));
+    QVERIFY(!QFile::exists(folder + u"cqww.tvx2"_qs));
 }
 
 QTEST_APPLESS_MAIN(TestContestSession)
