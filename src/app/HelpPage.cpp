@@ -73,12 +73,14 @@ QPixmap ProgramPicture()
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(0, 0, 128), 3));
-    painter.drawLine(32, 14, 32, 60);
+    // The waves must fit above the mast top: the largest arc reaches 26 px above it.
+    constexpr int top = 30;
+    painter.drawLine(32, top, 32, 60);
     painter.drawLine(14, 60, 50, 60);
-    for (int r = 10; r <= 28; r += 9)
-        painter.drawArc(32 - r, 14 - r, 2 * r, 2 * r, 30 * 16, 120 * 16);
+    for (int r = 8; r <= 26; r += 9)
+        painter.drawArc(32 - r, top - r, 2 * r, 2 * r, 30 * 16, 120 * 16);
     painter.setBrush(QColor(200, 0, 0));
-    painter.drawEllipse(QPointF(32, 14), 4, 4);
+    painter.drawEllipse(QPointF(32, top), 4, 4);
     return picture;
 }
 

@@ -23,13 +23,24 @@ StatusPanels::StatusPanels(QWidget* parent) : QWidget(parent)
         layout->addWidget(label);
         m_panels[static_cast<size_t>(i)] = label;
     }
-    // The clock must show whole in its panel whatever the system font.
-    QLabel* clock = m_panels[Clock];
-    QFont clockFont = clock->font();
-    while (clockFont.pointSizeF() > 5
-           && QFontMetrics(clockFont).horizontalAdvance(QStringLiteral("UTC: 0000-00-00 00:00:00")) > Widths[Clock] - 6)
-        clockFont.setPointSizeF(clockFont.pointSizeF() - 0.5);
-    clock->setFont(clockFont);
+    // The clock must show whole in its panel whatever the system font, and every panel
+    // reads in the same face as the clock: one font for the whole bar.
+    QFont panelFont = font();
+    while (panelFont.pointSizeF() > 5
+           && QFontMetrics(panelFont).horizontalAdvance(QStringLiteral("UTC: 0000-00-00 00:00:00")) > Widths[Clock] - 6)
+        panelFont.setPointSizeF(panelFont.pointSizeF() - 0.5);
+    setFont(panelFont);
+    // The port and speed panels were drawn for a narrower face: they grow to their
+    // longest texts, taking the room from the pending-text panel.
+    const QFontMetrics metrics(panelFont);
+    const auto widest = [&metrics](std::initializer_list<const char*> texts) {
+        int width = 0;
+        for (const char* text : texts)
+            width = std::max(width, metrics.horizontalAdvance(QString::fromLatin1(text)));
+        return width + 8;
+    };
+    m_panels[Port]->setFixedWidth(std::max(Widths[Port], widest({"Ninguno", "COM 8", "LPT 3"})));
+    m_panels[Speed]->setFixedWidth(std::max(Widths[Speed], widest({"60 wpm", "45.45 bps", "31.25 bps"})));
 
     // Our fonts are wider than the ones the widths were drawn for: "Alt-X: Salir" must
     // always show whole, so it takes its room from the pending-text panel.

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 
 namespace {
 
@@ -313,6 +314,8 @@ void ContestController::RefreshFileList()
 {
     QListWidget* files = m_group.ContestFiles();
     files->clear();
-    files->addItems(QDir(m_folder).entryList({QStringLiteral("*.tvx2")}, QDir::Files, QDir::Name));
+    const QIcon icon = files->style()->standardIcon(QStyle::SP_FileIcon);
+    for (const QString& name : QDir(m_folder).entryList({QStringLiteral("*.tvx2")}, QDir::Files, QDir::Name))
+        files->addItem(new QListWidgetItem(icon, name));
     files->setCurrentRow(-1);
 }

@@ -90,6 +90,17 @@ LogGridView::LogGridView(const LogGrid& grid, QWidget* parent) : QTableView(pare
     connect(this, &QTableView::doubleClicked, this, [this] { emit QsoDoubleClicked(); });
 }
 
+void LogGridView::updateGeometries()
+{
+    QTableView::updateGeometries();
+    const QMargins margins = viewportMargins();
+    const int rowHeight = verticalHeader()->defaultSectionSize();
+    const int available = height() - 2 * frameWidth() - margins.top();
+    const int spare = rowHeight > 0 && available > 0 ? available % rowHeight : 0;
+    if (margins.bottom() != spare)
+        setViewportMargins(margins.left(), margins.top(), margins.right(), spare);
+}
+
 void LogGridView::Refresh(int keepRow)
 {
     m_model->Refresh();

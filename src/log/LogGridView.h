@@ -37,10 +37,15 @@ public:
     explicit LogGridView(const LogGrid& grid, QWidget* parent = nullptr);
 
     LogGridModel* Model() const { return m_model; }
-    // After a change: repaint and keep the entry row in view at the bottom.
-    // Shows the grid's rows anew, scrolled to the end, or keeping a QSO row (1..n; a
-    // deleted last row shows the new last one) in view.
+    // After a change: shows the grid's rows anew, scrolled to the end (the entry row in
+    // view at the bottom), or keeping a QSO row (1..n; a deleted last row shows the new
+    // last one) in view.
     void Refresh(int keepRow = 0);
+
+protected:
+    // Rows are scrolled whole: the view shows a whole number of them, so the top row
+    // is never cut in half when the last one is shown at the bottom.
+    void updateGeometries() override;
 
 signals:
     // A click on a QSO row (0 for the title or entry row) and a double-click.

@@ -46,6 +46,12 @@ QsoPage::QsoPage(ContestSession& session, RateHistory& rate, IDialogs& dialogs, 
     rightColumn->addWidget(m_statistics);
     rightColumn->addStretch();
     logPageLayout->addLayout(rightColumn);
+    // The captions of both boxes grow with the score ("Máxima distancia ..."): they must
+    // not push the log and the boxes sideways while the operator works.
+    m_logBox->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    const int columnWidth = std::max(m_state->sizeHint().width(), m_statistics->sizeHint().width());
+    m_state->setFixedWidth(columnWidth);
+    m_statistics->setFixedWidth(columnWidth);
     m_tabs->setTabPosition(QTabWidget::South);
     m_tabs->addTab(logPage, QStringLiteral("&Log"));
     for (const QString& caption : {QStringLiteral("Mult. &EA"), QStringLiteral("&Mult. DXCC"),
