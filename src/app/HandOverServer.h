@@ -24,8 +24,9 @@ public:
     static constexpr int ConnectionTimeoutMs = 5000; // a silent client is dropped after this
 
     // <runtime folder>/tarvox-<16 hex digits of the program folder's SHA-256>.socket, or
-    // an empty text when the runtime folder is missing or not private to this user (no
-    // hand-over then: the second start gets the single-instance message).
+    // an empty text when there is no runtime folder private to this user (no hand-over
+    // then: the second start gets the single-instance message). Qt already replaces a
+    // $XDG_RUNTIME_DIR with the wrong owner or mode by a private folder of its own.
     static QString SocketPath(const QString& programFolder);
 
     // The message a client sends for path, and its reading; an empty text when the

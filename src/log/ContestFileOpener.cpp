@@ -54,8 +54,7 @@ bool ContestFileOpener::Open(const QString& path)
     QByteArray bytes;
     QString error;
     ContestFileData data;
-    if (!TextFile::ReadBytes(path, bytes, &error)
-        || !ContestFile::Parse(TextFile::DecodeLines(bytes), QFileInfo(path).fileName(), data, &error)) {
+    if (!ContestFile::Read(path, data, &error) || !TextFile::ReadBytes(path, bytes, &error)) {
         m_dialogs.Message(error, IDialogs::Icon::Error);
         return false;
     }
