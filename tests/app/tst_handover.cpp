@@ -16,7 +16,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -73,6 +79,7 @@ private slots:
     void OnlyAnAbsolutePathIsTaken_data();
     void OnlyAnAbsolutePathIsTaken();
     void SecondStartHandsTheFileOver();
+    void AnotherUserIsTurnedAway();
 
 private:
     QTemporaryDir m_runtime; // the user's runtime folder for this test and its children
@@ -192,6 +199,65 @@ void TestHandOver::SecondStartHandsTheFileOver()
 
     // The second copies wrote nothing in the folder (the window wrote its contest files).
     QCOMPARE(QDir(f.folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+}
+
+void TestHandOver::AnotherUserIsTurnedAway()
+{
+    if (::geteuid() != 0)
+        QSKIP("needs root to connect as another user");
+    QTemporaryDir folder;
+    HandOverServer server;
+    QSignalSpy handed(&server, &HandOverServer::FileHandedOver);
+    const QString path = HandOverServer::SocketPath(folder.path());
+    QVERIFY(server.Listen(path));
+    // Open the runtime folder and the socket to everybody, so that only the check of
+    // the peer stands between another user and the window.
+    const auto all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                     | QFile::WriteOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(m_runtime.path(), all));
+    QVERIFY(QFile::setPermissions(path, all));
+    const QByteArray socketName = QFile::encodeName(path);
+
+    // The child uses system calls only and reports through a pipe (its exit status may
+    // be reaped by whoever set SIGCHLD to be ignored): '0' turned away, '1' taken, '2'
+    // could not try.
+    int report[2];
+    QCOMPARE(::pipe2(report, O_CLOEXEC | O_NONBLOCK), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(20);
+        const auto finish = [&](char result) {
+            [[maybe_unused]] const ssize_t written = ::write(report[1], &result, 1);
+            ::_exit(0);
+        };
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            finish('2');
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, socketName.constData(), socketName.size());
+        if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            finish('2');
+        const char message[] = "OPEN /tmp/cq.tvx2\n";
+        // Turned away before the message, the write fails: no SIGPIPE for that.
+        [[maybe_unused]] const ssize_t sent = ::send(fd, message, sizeof message - 1, MSG_NOSIGNAL);
+        char answer[8] = {};
+        const ssize_t got = ::read(fd, answer, sizeof answer);
+        finish(got >= 2 && answer[0] == 'O' && answer[1] == 'K' ? '1' : '0');
+    }
+    ::close(report[1]);
+    QVERIFY(child > 0);
+    char result = 0;
+    // Read once: the macro evaluates its condition again after it holds.
+    QTRY_VERIFY_WITH_TIMEOUT(result != 0 || ::read(report[0], &result, 1) == 1, 30000);
+    ::close(report[0]);
+    ::waitpid(child, nullptr, WNOHANG);
+    QVERIFY(QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QCOMPARE(result, '0');
+    QCoreApplication::processEvents();
+    QCOMPARE(handed.size(), 0);
+    // This user is still served.
+    QCOMPARE(Exchange(path, "OPEN /b.tvx2\n"), QByteArray("OK\n"));
 }
 
 QTEST_MAIN(TestHandOver)
