@@ -8,6 +8,8 @@
 #include "log/ContestSession.h"
 #include "app/ConfigPage.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -69,6 +71,7 @@ private slots:
     void CopyNames_data();
     void CopyNames();
     void OpenContestIsClosedOnlyAfterAQuestion();
+    void FileArrivingDuringADialogWaitsForIt();
 };
 
 void TestOpenFromOutside::FileInTheFolderOpensAsAbrirConcursoDoes()
@@ -282,6 +285,25 @@ void TestOpenFromOutside::OpenContestIsClosedOnlyAfterAQuestion()
     QCOMPARE(f.window->Session().Path(), f.Path(u"otro.tvx2"_qs));
     // Nothing was copied for a "No".
     QVERIFY(!QFile::exists(f.Path(u"fuera.tvx2"_qs)));
+}
+
+void TestOpenFromOutside::FileArrivingDuringADialogWaitsForIt()
+{
+    WindowFixture f;
+    Write(f.Path(u"cq.tvx2"_qs), ContestLines());
+    QVERIFY(f.StartShown());
+    // A save dialog or a question of a workflow half done.
+    QDialog dialog(f.window.get());
+    dialog.setModal(true);
+    dialog.show();
+    QCOMPARE(QApplication::activeModalWidget(), &dialog);
+
+    QVERIFY(!f.window->OpenContestFile(f.Path(u"cq.tvx2"_qs)));
+    QCoreApplication::processEvents();
+    QVERIFY(!f.window->Session().IsOpen());
+    dialog.close();
+    QTRY_VERIFY(f.window->Session().IsOpen());
+    QCOMPARE(f.window->Session().Path(), f.Path(u"cq.tvx2"_qs));
 }
 
 QTEST_MAIN(TestOpenFromOutside)
