@@ -3,6 +3,8 @@
 #   ./build.sh run     build and start Tarvox
 #   ./build.sh test    build and run the whole test suite
 #   ./build.sh bench   build and run the benchmarks
+#   ./build.sh install [PREFIX]
+#                      build and install (PREFIX: /usr/local as root, else ~/.local)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -12,7 +14,7 @@ packages=(
     libfftw3-dev libliquid-dev libgl-dev fonts-dejavu-core
     hamradio-files xdg-utils
 )
-test_packages=(xvfb xauth minimodem)
+test_packages=(xvfb xauth minimodem desktop-file-utils appstream-util shared-mime-info)
 
 install_missing() {
     local missing=()
@@ -48,8 +50,25 @@ case "${1:-run}" in
         build
         cmake --build build --target bench
         ;;
+    install)
+        install_missing "${packages[@]}"
+        build
+        prefix="${2:-}"
+        if [ -z "$prefix" ]; then
+            if [ "$(id -u)" -eq 0 ]; then prefix=/usr/local; else prefix="$HOME/.local"; fi
+        fi
+        cmake --install build --prefix "$prefix"
+        # The desktop sees the new entry, file type and icon without logging out.
+        if command -v update-mime-database >/dev/null; then update-mime-database "$prefix/share/mime"; fi
+        if command -v update-desktop-database >/dev/null; then
+            update-desktop-database -q "$prefix/share/applications" || true
+        fi
+        if command -v gtk-update-icon-cache >/dev/null; then
+            gtk-update-icon-cache -q -t "$prefix/share/icons/hicolor" || true
+        fi
+        ;;
     *)
-        echo "Uso: $0 run|test|bench" >&2
+        echo "Uso: $0 run|test|bench|install [PREFIJO]" >&2
         exit 2
         ;;
 esac

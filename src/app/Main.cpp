@@ -1,9 +1,13 @@
 #include "app/Clock.h"
+#include "app/HandOverClient.h"
+#include "app/HandOverServer.h"
 #include "app/MainWindow.h"
 #include "app/ProgramFolder.h"
 #include "app/QtDialogs.h"
+#include "app/StartArguments.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -14,6 +18,12 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvox"));
+<<<<<<< HEAD
+=======
+    QApplication::setApplicationDisplayName(QStringLiteral("Tarvox"));
+    // Lets the desktop match the window to the installed menu entry (icon, name).
+    QGuiApplication::setDesktopFileName(QStringLiteral("es.tarvox.Tarvox"));
+>>>>>>> desktop
     // Numbers are always written with "." whatever the regional settings.
     QLocale::setDefault(QLocale::c());
 
@@ -26,17 +36,22 @@ int main(int argc, char* argv[])
     font.setPointSize(8);
     QApplication::setFont(font);
 
-    QStringList args = QApplication::arguments();
-    bool missingDir = false;
-    const QString explicitFolder = ProgramFolder::TakeDirOption(args, &missingDir);
     QtDialogs dialogs;
-    QString error;
-    const QString folder = missingDir ? QString()
-                                      : ProgramFolder::Resolve(explicitFolder, QApplication::applicationDirPath(), &error);
+    const StartArguments arguments = StartArguments::Parse(QApplication::arguments(), QDir::currentPath());
+    QString error = arguments.error;
+    const QString folder = error.isEmpty()
+                               ? ProgramFolder::Resolve(arguments.folder, QApplication::applicationDirPath(), &error)
+                               : QString();
     if (folder.isEmpty()) {
-        static_cast<IDialogs&>(dialogs).Message(missingDir ? QStringLiteral("Falta la carpeta tras --dir") : error, IDialogs::Icon::Error);
+        static_cast<IDialogs&>(dialogs).Message(error, IDialogs::Icon::Error);
         return 1;
     }
+
+    // A copy already running on this folder opens the file itself; this one ends
+    // without touching anything in the folder.
+    const QString socketPath = HandOverServer::SocketPath(folder);
+    if (!arguments.contestFile.isEmpty() && HandOverClient::Send(socketPath, arguments.contestFile))
+        return 0;
 
     SystemClock clock;
     MainWindowContext context;
@@ -47,6 +62,11 @@ int main(int argc, char* argv[])
     dialogs.SetParent(&window);
     if (!window.Start())
         return 0;
+    HandOverServer handOver;
+    QObject::connect(&handOver, &HandOverServer::FileHandedOver, &window, &MainWindow::OpenContestFile);
+    handOver.Listen(socketPath);
     window.show();
+    if (!arguments.contestFile.isEmpty())
+        window.OpenContestFile(arguments.contestFile);
     return QApplication::exec();
 }

@@ -16,6 +16,7 @@
 #include "app/Version.h"
 #include "app/Clock.h"
 #include "log/ContestController.h"
+#include "log/ContestFileOpener.h"
 #include "export/ExportBox.h"
 #include "log/ContestGroup.h"
 #include "log/ContestSession.h"
@@ -269,6 +270,26 @@ bool MainWindow::Start()
     for (int i = 0; i < 8; ++i)
         m_help->SetMessage(i, m_config->Keyer()->MessageField(i)->text());
     return true;
+}
+
+bool MainWindow::OpenContestFile(const QString& path)
+{
+    // The dialog belongs to a workflow half done (a save dialog, a question): opening a
+    // contest in the middle of it would pull the log from under it.
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(250, this, [this, path] { OpenContestFile(path); });
+        return false;
+    }
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    ContestFileOpener::Hooks hooks;
+    hooks.openPath = [this] { return m_session->IsOpen() ? m_session->Path() : QString(); };
+    hooks.openFile = [this](const QString& file) { return m_contests->OpenFile(file); };
+    hooks.knownContest = [this](const QString& id) { return m_catalogue->Find(id) >= 0; };
+    hooks.refreshList = [this] { m_contests->RefreshFileList(); };
+    return ContestFileOpener(*m_context.dialogs, m_context.programFolder, std::move(hooks)).Open(path);
 }
 
 bool MainWindow::CheckScreen()

@@ -51,6 +51,12 @@ public:
     // window (second copy, "No" to the screen question).
     bool Start();
 
+    // Opens a contest file named from outside the window (command line, file manager,
+    // a second start): see ContestFileOpener. Brings the window to the front; while a
+    // dialog waits for an answer the file is opened once it is closed. True when the
+    // file is the open contest.
+    bool OpenContestFile(const QString& path);
+
     ConfigPage* Config() const { return m_config; }
     QsoPage* Qso() const { return m_qso; }
     HelpPage* Help() const { return m_help; }

@@ -17,6 +17,11 @@ QString WithTrailingSlash(const QString& folder)
     return folder + u'/';
 }
 
+QString DesktopEntryName()
+{
+    return QStringLiteral("es.tarvox.Tarvox.desktop");
+}
+
 static QString Ensure(const QString& folder, QString* error)
 {
     const QString absolute = QDir(folder).absolutePath();
@@ -28,6 +33,11 @@ static QString Ensure(const QString& folder, QString* error)
     return WithTrailingSlash(absolute);
 }
 
+bool IsInstalled(const QString& executableFolder)
+{
+    return QFileInfo::exists(executableFolder + QStringLiteral("/../share/applications/") + DesktopEntryName());
+}
+
 QString Resolve(const QString& explicitFolder, const QString& executableFolder, QString* error)
 {
     if (!explicitFolder.isEmpty())
@@ -35,7 +45,7 @@ QString Resolve(const QString& explicitFolder, const QString& executableFolder, 
     const QString fromEnvironment = qEnvironmentVariable("TARVOX_DIR");
     if (!fromEnvironment.isEmpty())
         return Ensure(fromEnvironment, error);
-    if (!executableFolder.isEmpty()
+    if (!executableFolder.isEmpty() && !IsInstalled(executableFolder)
         && ::access(QFile::encodeName(executableFolder).constData(), W_OK) == 0)
         return WithTrailingSlash(QDir(executableFolder).absolutePath());
     const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);

@@ -1,5 +1,6 @@
-// Turns the Spanish Markdown manual into the PDF the program carries.
-//   tarvox-mkmanual OUTPUT.pdf CHAPTER.md...
+// Turns the Spanish Markdown manual into the PDF the program carries, or into the HTML
+// page installed for the desktop's help viewer.
+//   tarvox-mkmanual OUTPUT.pdf|OUTPUT.html CHAPTER.md...
 // Chapters are joined in the order given.
 #include <QFile>
 #include <QGuiApplication>
@@ -17,7 +18,7 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     const QStringList args = QGuiApplication::arguments();
     if (args.size() < 3) {
-        std::fputs("Uso: tarvox-mkmanual SALIDA.pdf CAPITULO.md...\n", stderr);
+        std::fputs("Uso: tarvox-mkmanual SALIDA.pdf|SALIDA.html CAPITULO.md...\n", stderr);
         return 2;
     }
     QByteArray markdown;
@@ -35,6 +36,16 @@ int main(int argc, char* argv[])
     font.setPointSizeF(10.5);
     document.setDefaultFont(font);
     document.setMarkdown(QString::fromUtf8(markdown));
+
+    if (args.at(1).endsWith(u".html")) {
+        document.setMetaInformation(QTextDocument::DocumentTitle, QStringLiteral("Tarvox: manual de usuario"));
+        QFile output(args.at(1));
+        if (!output.open(QIODevice::WriteOnly) || output.write(document.toHtml().toUtf8()) < 0) {
+            std::fprintf(stderr, "No se puede escribir %s\n", qPrintable(args.at(1)));
+            return 1;
+        }
+        return 0;
+    }
 
     QPdfWriter writer(args.at(1));
     writer.setTitle(QStringLiteral("Tarvox: manual de usuario"));
