@@ -117,6 +117,7 @@ void MainWindow::BuildPages()
     // The locator tools leave the lower right corner free: the log output goes there.
     utilitiesLayout->addWidget(exports, 0, 0, Qt::AlignRight | Qt::AlignBottom);
     exports->setContentsMargins(0, 0, 12, 12);
+    exports->SetSettingsFolder(m_context.programFolder);
     m_help = new HelpPage(m_pages);
     m_pages->addTab(m_config, QStringLiteral("&Configuración"));
     m_pages->addTab(m_qso, QStringLiteral("&QSO"));
