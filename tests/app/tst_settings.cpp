@@ -213,7 +213,7 @@ void TestSettings::ExportFormsKeepTheDesignedLines()
     QVERIFY(SettingsFile::SaveExportForms(folder, {true, false}));
     QStringList lines;
     QVERIFY(TextFile::ReadLines(folder + u"tarvox.ini"_qs, lines));
-    QCOMPARE(lines, DefaultLines() + QStringList{u"V 2.7"_qs, u"Cabrillo 3.0"_qs, u"ADIF clásico"_qs});
+    QCOMPARE(lines, DefaultLines() + QStringList({u"V 2.7"_qs, u"Cabrillo 3.0"_qs, u"ADIF clásico"_qs}));
 
     // A file of another version keeps its lines, version line and damaged ones included.
     PersonalSettings settings;
@@ -224,14 +224,14 @@ void TestSettings::ExportFormsKeepTheDesignedLines()
     QVERIFY(TextFile::WriteLines(folder + u"tarvox.ini"_qs, older));
     QVERIFY(SettingsFile::SaveExportForms(folder, {false, true}));
     QVERIFY(TextFile::ReadLines(folder + u"tarvox.ini"_qs, lines));
-    QCOMPARE(lines, older + QStringList{u"Cabrillo 2.0"_qs, u"ADIF 3"_qs});
+    QCOMPARE(lines, older + QStringList({u"Cabrillo 2.0"_qs, u"ADIF 3"_qs}));
     QCOMPARE(SettingsFile::LoadExportForms(folder), (SettingsFile::ExportForms{false, true}));
 
     // Saving the personal settings keeps the choice; choosing the designed forms again
     // gives back the designed 23 lines.
     QVERIFY(SettingsFile::Save(folder, settings));
     QVERIFY(TextFile::ReadLines(folder + u"tarvox.ini"_qs, lines));
-    QCOMPARE(lines, settings.ToLines() + QStringList{u"V 2.7"_qs, u"Cabrillo 2.0"_qs, u"ADIF 3"_qs});
+    QCOMPARE(lines, settings.ToLines() + QStringList({u"V 2.7"_qs, u"Cabrillo 2.0"_qs, u"ADIF 3"_qs}));
     QVERIFY(SettingsFile::SaveExportForms(folder, {}));
     QVERIFY(TextFile::ReadLines(folder + u"tarvox.ini"_qs, lines));
     QCOMPARE(lines, settings.ToLines() + QStringList{u"V 2.7"_qs});

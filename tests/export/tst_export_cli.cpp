@@ -171,9 +171,7 @@ void TestExportCli::TodayForms_data()
         << u"START-OF-LOG: 3.0"_s;
     QTest::newRow("cabrillo3 of a URE HF contest says where the log goes")
         << u"cabrillo3"_s << u"hf"_s << QStringList{u"EA4ZZZ.log"_s}
-        << u"Este concurso recibe las listas en su página web:
-https://concursos.ure.es/en/logs/
-"_s
+        << u"Este concurso recibe las listas en su página web:\nhttps://concursos.ure.es/en/logs/\n"_s
         << u"START-OF-LOG: 3.0"_s;
     QTest::newRow("adif3 needs no category")
         << u"adif3"_s << u"sincategoria"_s << QStringList{u"EA4ZZZ.log"_s} << QString()
