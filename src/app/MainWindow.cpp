@@ -122,6 +122,7 @@ void MainWindow::BuildPages()
     exports->setContentsMargins(0, 0, 12, 12);
     // Laid over the locator tools' free corner: it must be the one the mouse reaches.
     exports->raise();
+    exports->SetSettingsFolder(m_context.programFolder);
     m_help = new HelpPage(m_pages);
     m_pages->addTab(m_config, QStringLiteral("&Configuración"));
     m_pages->addTab(m_qso, QStringLiteral("&QSO"));

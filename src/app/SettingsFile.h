@@ -5,8 +5,34 @@
 #include <QString>
 #include <QStringList>
 
-// tarvox.ini in the program folder: the 22 settings lines and the version line.
+// tarvox.ini in the program folder: the 22 settings lines and the version line, then
+// the export forms (ExportForms) when the operator has chosen other than the designed ones.
 namespace SettingsFile {
+
+// The log forms chosen in the export box of the "Utilidades" page. Line 24 "Cabrillo 3.0"
+// and line 25 "ADIF 3" choose today's forms; any other text, or no such line, the
+// designed ones ("Cabrillo 2.0", "ADIF clásico"). The lines are written only when a form
+// other than the designed one is chosen, so a file with the designed choices keeps its
+// designed 23 lines, and the contest files never hold them.
+struct ExportForms
+{
+    bool cabrillo3 = false;
+    bool adif3 = false;
+
+    bool operator==(const ExportForms&) const = default;
+};
+
+// The forms a file's lines hold.
+ExportForms ReadExportForms(const QStringList& lines);
+// Lines 24 and 25 for the forms; none for the designed forms.
+QStringList ExportFormLines(const ExportForms& forms);
+// The forms of the folder's tarvox.ini; the designed forms when it cannot be read.
+ExportForms LoadExportForms(const QString& programFolder);
+// Stores the forms in tarvox.ini, keeping its first 23 lines as they are. No file: one
+// with the built-in settings is written. A file of fewer than 23 lines (damaged, or of
+// a version before the version line) is left alone: false with a Spanish error.
+bool SaveExportForms(const QString& programFolder, const ExportForms& forms, QString* error = nullptr);
+
 
 QString FileName(); // "tarvox.ini"
 
@@ -26,7 +52,8 @@ bool NeedsRefresh(const QStringList& lines);
 
 LoadResult Load(const QString& programFolder);
 
-// Writes the 22 lines and the version line, replacing the file atomically.
+// Writes the 22 lines and the version line, replacing the file atomically; the export
+// forms the file holds are kept.
 bool Save(const QString& programFolder, const PersonalSettings& settings, QString* error = nullptr);
 
 } // namespace SettingsFile

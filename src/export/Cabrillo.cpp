@@ -73,14 +73,20 @@ QString CabrilloBandSuffix(const QString& band)
 
 QString CabrilloQsoLine(const ILogView& log, int row, const QString& callsign)
 {
+    return CabrilloQsoLineWith(log, row, callsign, CabrilloFrequency(log.Cell(Band, row)),
+                               CabrilloMode(log.Cell(Mode, row)));
+}
+
+QString CabrilloQsoLineWith(const ILogView& log, int row, const QString& callsign, const QString& frequency,
+                            const QString& modeCode)
+{
     if (row <= 0 || row >= log.RowCount() - 1)
         return {};
-    const QString mode = log.Cell(Mode, row);
-    const QString report = DefaultReport(mode);
+    const QString report = DefaultReport(log.Cell(Mode, row));
     const QString ownLocator = log.Cell(OwnLocator, row);
     const bool locatorForm = Locator::IsValidLocator(ownLocator);
 
-    QString line = u"QSO: "_s + PadLeft(CabrilloFrequency(log.Cell(Band, row)), 5) + u' ' + CabrilloMode(mode)
+    QString line = u"QSO: "_s + PadLeft(frequency, 5) + u' ' + modeCode
         + u' ' + log.Cell(Date, row) + u' ' + log.Cell(Time, row) + u' ' + PadRight(callsign.trimmed(), 13)
         + u' ' + PadRight(report, 3) + u' ';
     if (locatorForm) {

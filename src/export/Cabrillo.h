@@ -24,6 +24,11 @@ void BuildCabrilloLog(QStringList& lines, const ExportContest& contest, const QS
 // is used when the row's own-locator cell is a valid locator, the plain form otherwise.
 QString CabrilloQsoLine(const ILogView& log, int row, const QString& callsign);
 
+// The QSO line of a log row with the given frequency field and mode code: the layout the
+// Cabrillo versions share (CabrilloQsoLine gives it the 2.0 field and code).
+QString CabrilloQsoLineWith(const ILogView& log, int row, const QString& callsign, const QString& frequency,
+                            const QString& modeCode);
+
 // Frequency field of a band label ("20m" -> "14000", "1.2G" -> "1.2"); "???" otherwise.
 QString CabrilloFrequency(const QString& band);
 

@@ -2,15 +2,18 @@
 
 #include "app/Dialogs.h"
 #include "app/SaveFileChoice.h"
+#include "app/SettingsFile.h"
 #include "export/Adif.h"
 #include "export/LogExport.h"
 #include "export/MailSubmission.h"
 #include "export/XdgEmail.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -21,6 +24,18 @@ ExportBox::ExportBox(IDialogs& dialogs, ContestSource contest, QWidget* parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    auto* forms = new QFormLayout;
+    m_cabrilloForm = new QComboBox(this);
+    m_cabrilloForm->setObjectName(u"cabrilloFormSelector"_s);
+    m_cabrilloForm->addItems({u"Cabrillo 2.0 (diseño)"_s, u"Cabrillo 3.0"_s});
+    m_adifForm = new QComboBox(this);
+    m_adifForm->setObjectName(u"adifFormSelector"_s);
+    m_adifForm->addItems({u"clásico"_s, u"ADIF 3"_s});
+    forms->addRow(u"Formato:"_s, m_cabrilloForm);
+    forms->addRow(u"ADIF:"_s, m_adifForm);
+    layout->addLayout(forms);
+    connect(m_cabrilloForm, &QComboBox::activated, this, &ExportBox::StoreForms);
+    connect(m_adifForm, &QComboBox::activated, this, &ExportBox::StoreForms);
     auto add = [this, layout](const QString& caption, const QString& objectName, void (ExportBox::*slot)()) {
         auto* button = new QPushButton(caption, this);
         button->setObjectName(objectName);
@@ -46,16 +61,38 @@ void ExportBox::SetTemporaryFolder(const QString& folder)
     m_temporaryFolder = folder;
 }
 
+void ExportBox::SetSettingsFolder(const QString& folder)
+{
+    m_settingsFolder = folder;
+    if (folder.isEmpty())
+        return;
+    const SettingsFile::ExportForms forms = SettingsFile::LoadExportForms(folder);
+    m_cabrilloForm->setCurrentIndex(forms.cabrillo3 ? 1 : 0);
+    m_adifForm->setCurrentIndex(forms.adif3 ? 1 : 0);
+}
+
+void ExportBox::StoreForms()
+{
+    if (m_settingsFolder.isEmpty())
+        return;
+    SettingsFile::ExportForms forms;
+    forms.cabrillo3 = m_cabrilloForm->currentIndex() == 1;
+    forms.adif3 = m_adifForm->currentIndex() == 1;
+    QString error;
+    if (!SettingsFile::SaveExportForms(m_settingsFolder, forms, &error))
+        m_dialogs.Message(error, IDialogs::Icon::Error);
+}
+
 QString ExportBox::ChooseFile(const QString& title, const QString& suggestedName, const QString& filter,
                               const QString& extension, const QString& folder)
 {
     return SaveFileChoice::Choose(m_dialogs, title, folder, suggestedName, {filter}, extension);
 }
 
-void ExportBox::Report(const ExportOutcome& outcome)
+void ExportBox::Report(const ExportOutcome& outcome, const QString& note)
 {
     if (outcome.Ok())
-        m_dialogs.Message(outcome.message, IDialogs::Icon::Information);
+        m_dialogs.Message(outcome.message + note, IDialogs::Icon::Information);
     else
         m_dialogs.Message(outcome.error, IDialogs::Icon::Error);
 }
@@ -76,7 +113,9 @@ void ExportBox::ExportCabrillo()
                                     u"Ficheros Cabrillo (*.log)"_s, u"log"_s, contest->programFolder);
     if (path.isEmpty())
         return;
-    Report(LogExport::WriteCabrillo(*contest, path));
+    const bool three = m_cabrilloForm->currentIndex() == 1;
+    Report(three ? LogExport::WriteCabrillo3(*contest, path) : LogExport::WriteCabrillo(*contest, path),
+           LogExport::SubmissionPageNote(*contest));
 }
 
 void ExportBox::ExportEdi()
@@ -109,7 +148,9 @@ void ExportBox::ExportAdif()
         m_dialogs.Message(u"¡No hay QSOs para exportar!"_s, IDialogs::Icon::Information);
         return;
     }
-    if (const QString refusal = LogExport::AdifRefusal(*contest); !refusal.isEmpty()) {
+    const bool three = m_adifForm->currentIndex() == 1;
+    if (const QString refusal = three ? LogExport::Adif3Refusal(*contest) : LogExport::AdifRefusal(*contest);
+        !refusal.isEmpty()) {
         m_dialogs.Message(refusal, IDialogs::Icon::Information);
         return;
     }
@@ -119,7 +160,8 @@ void ExportBox::ExportAdif()
                                     u"Ficheros ADIF (*.adi)"_s, u"adif"_s, contest->programFolder);
     if (path.isEmpty())
         return;
-    Report(LogExport::WriteAdif(*contest, path, AdifExportMoment(QDateTime::currentDateTime())));
+    const QString moment = AdifExportMoment(QDateTime::currentDateTime());
+    Report(three ? LogExport::WriteAdif3(*contest, path, moment) : LogExport::WriteAdif(*contest, path, moment));
 }
 
 void ExportBox::SendLogByMail()

@@ -10,11 +10,13 @@
 
 class IDialogs;
 class IMailProgram;
+class QComboBox;
 struct ExportOutcome;
 
 // The log-output buttons of the "Utilidades" page: Cabrillo, EDI and ADIF exports and
-// "Enviar listas por correo electrónico". Every check, question and result goes through
-// IDialogs.
+// "Enviar listas por correo electrónico", with the choice of the Cabrillo and ADIF forms
+// ("Formato:" Cabrillo 2.0 or 3.0, "ADIF:" clásico or ADIF 3; the designed forms unless
+// the operator chooses). Every check, question and result goes through IDialogs.
 class ExportBox : public QWidget
 {
     Q_OBJECT
@@ -31,6 +33,12 @@ public:
     void SetMailProgram(std::unique_ptr<IMailProgram> mail);
     // Where submission files are written (the system's temporary folder unless set).
     void SetTemporaryFolder(const QString& folder);
+    // The folder of tarvox.ini: the form choice is read from it now and stored in it on
+    // every change. Without it the choice lasts as long as the box.
+    void SetSettingsFolder(const QString& folder);
+
+    QComboBox* CabrilloFormSelector() const { return m_cabrilloForm; }
+    QComboBox* AdifFormSelector() const { return m_adifForm; }
 
 public slots:
     void ExportCabrillo();
@@ -43,10 +51,14 @@ private:
     // operator will not replace a file the added extension names.
     QString ChooseFile(const QString& title, const QString& suggestedName, const QString& filter,
                        const QString& extension, const QString& folder);
-    void Report(const ExportOutcome& outcome);
+    void Report(const ExportOutcome& outcome, const QString& note = {});
+    void StoreForms();
 
     IDialogs& m_dialogs;
     ContestSource m_contest;
     std::unique_ptr<IMailProgram> m_mail;
     QString m_temporaryFolder;
+    QString m_settingsFolder;
+    QComboBox* m_cabrilloForm = nullptr;
+    QComboBox* m_adifForm = nullptr;
 };

@@ -61,6 +61,7 @@ QList<NamedText> HeaderTexts(const ExportContest& contest, ExportFormat format)
                 {u"Comentarios"_s, contest.comments}};
     }
     case ExportFormat::Adif:
+    case ExportFormat::Adif3:
         return {{callsign, contest.callsign}};
     }
     return {};
@@ -77,8 +78,27 @@ QList<int> RowColumns(ExportFormat format)
         return {Date, Time, Call, Sent, Received, ReceivedLocator, Points};
     case ExportFormat::Adif:
         return {Date, Time, Call, Received};
+    case ExportFormat::Adif3:
+        return {Date, Time, Call, Sent, Received};
     }
     return {};
+}
+
+// The characters outside printable ASCII, each once, in order of appearance.
+QString NonAscii(const QString& text)
+{
+    QString found;
+    for (const QChar c : text) {
+        if ((c.unicode() < 0x20 || c.unicode() > 0x7E) && !found.contains(c))
+            found += c;
+    }
+    return found;
+}
+
+QString NotAdif3(const QString& where, const QString& characters, QStringView retry)
+{
+    return u"El texto de %1 tiene caracteres que ADIF 3 no admite (solo ASCII): %2. %3"_s.arg(where, characters,
+                                                                                               retry);
 }
 
 QString Unwritable(const QString& where, const QString& characters, QStringView retry)
@@ -107,6 +127,8 @@ QString Refusal(const ExportContest& contest, ExportFormat format, QStringView r
         const QString where = u'"' + field.name + u'"';
         if (const QString bad = TextFile::UnencodableCharacters(field.text); !bad.isEmpty())
             return Unwritable(where, bad, retry);
+        if (format == ExportFormat::Adif3 && field.text.contains(u'<'))
+            return u"El texto de %1 tiene \"<\", que en el fichero ADIF abre un campo. %2"_s.arg(where, retry);
     }
     // Remarks are free lines up to the next line that opens a section with "[".
     if (format == ExportFormat::Edi && contest.comments.startsWith(u'['))
@@ -120,9 +142,12 @@ QString Refusal(const ExportContest& contest, ExportFormat format, QStringView r
             const QString text = log.Cell(column, row);
             const QString bad = TextFile::UnencodableCharacters(text);
             const bool splitsRecord = format == ExportFormat::Edi && text.contains(u';');
-            if (bad.isEmpty() && !splitsRecord)
+            const QString notAscii = format == ExportFormat::Adif3 ? NonAscii(text) : QString();
+            if (bad.isEmpty() && !splitsRecord && notAscii.isEmpty())
                 continue;
             const QString where = u"\"%1\" del QSO %2"_s.arg(ColumnName(column)).arg(row);
+            if (bad.isEmpty() && !notAscii.isEmpty())
+                return NotAdif3(where, notAscii, retry);
             if (!bad.isEmpty())
                 return Unwritable(where, bad, retry);
             return u"El texto de %1 tiene \";\", que en el fichero EDI separa los campos. %2"_s.arg(where, retry);

@@ -9,7 +9,9 @@ struct ExportContest;
 // written. The files are Windows-1252: a character the code page lacks would reach the
 // log checker as a silent "?", so the export is refused instead, naming the field and
 // the characters.
-enum class ExportFormat { Cabrillo, Edi, Adif };
+// ADIF 3 records hold ASCII only (its String type), so that form refuses any other
+// character in a record, and a "<" in the free header text, which would open a field.
+enum class ExportFormat { Cabrillo, Edi, Adif, Adif3 };
 
 namespace ExportTexts {
 

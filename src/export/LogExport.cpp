@@ -2,10 +2,13 @@
 
 #include "app/TextFile.h"
 #include "export/Adif.h"
+#include "export/Adif3.h"
 #include "export/Cabrillo.h"
+#include "export/Cabrillo3.h"
 #include "export/Edi.h"
 #include "export/ExportContest.h"
 #include "export/ExportTexts.h"
+#include "rules/Concurso.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -51,10 +54,11 @@ ExportOutcome WritePlanned(const QList<PlannedFile>& files)
     return outcome;
 }
 
-// One file per band of the fixed order whose log has QSOs, beside chosenPath.
+// One file per band of the fixed order whose log has QSOs, beside chosenPath. build
+// fills the lines of a band and tells whether they hold a QSO.
 template <typename Build>
-ExportOutcome WritePerBand(const ExportContest& contest, ExportFormat format, const QString& chosenPath,
-                           int emptyLines, Build build, QString (*suffix)(const QString&))
+ExportOutcome WritePerBandWith(const ExportContest& contest, ExportFormat format, const QString& chosenPath,
+                               Build build, QString (*suffix)(const QString&))
 {
     // The files go beside the chosen one, in the same form (relative or absolute).
     const QString folder = chosenPath.left(chosenPath.lastIndexOf(u'/') + 1);
@@ -62,8 +66,7 @@ ExportOutcome WritePerBand(const ExportContest& contest, ExportFormat format, co
     QList<PlannedFile> files;
     QStringList lines;
     for (const QString& band : ExportNames::PerBandOrder()) {
-        build(lines, band);
-        if (lines.size() <= emptyLines)
+        if (!build(lines, band))
             continue;
         const QString name = stem + suffix(band);
         files.append({folder + name, name, lines});
@@ -79,6 +82,36 @@ ExportOutcome WritePerBand(const ExportContest& contest, ExportFormat format, co
     for (const PlannedFile& file : std::as_const(files))
         names += file.name + u'\r';
     outcome.message = ProcessedHeading() + names;
+    return outcome;
+}
+
+template <typename Build>
+ExportOutcome WritePerBand(const ExportContest& contest, ExportFormat format, const QString& chosenPath,
+                           int emptyLines, Build build, QString (*suffix)(const QString&))
+{
+    return WritePerBandWith(
+        contest, format, chosenPath,
+        [&](QStringList& lines, const QString& band) {
+            build(lines, band);
+            return lines.size() > emptyLines;
+        },
+        suffix);
+}
+
+// The whole log in one file, when it holds a QSO.
+ExportOutcome WriteWhole(const ExportContest& contest, ExportFormat format, const QString& chosenPath,
+                         const QStringList& lines, bool hasQso, const QString& message)
+{
+    QList<PlannedFile> files;
+    if (hasQso)
+        files.append({chosenPath, chosenPath, lines});
+    ExportOutcome outcome;
+    outcome.error = PlanRefusal(contest, format, chosenPath, files);
+    if (!outcome.Ok())
+        return outcome;
+    outcome = WritePlanned(files);
+    if (outcome.Ok())
+        outcome.message = message;
     return outcome;
 }
 
@@ -185,6 +218,43 @@ ExportOutcome WriteAdif(const ExportContest& contest, const QString& chosenPath,
     if (outcome.Ok())
         outcome.message = u"Se han procesado los siguientes ficheros: \r\r"_s + QFileInfo(chosenPath).fileName();
     return outcome;
+}
+
+ExportOutcome WriteCabrillo3(const ExportContest& contest, const QString& chosenPath)
+{
+    if (contest.usesLocator) {
+        return WritePerBandWith(
+            contest, ExportFormat::Cabrillo, chosenPath,
+            [&contest](QStringList& lines, const QString& band) { return BuildCabrillo3Log(lines, contest, band) > 0; },
+            &CabrilloBandSuffix);
+    }
+    QStringList lines;
+    const int qsos = BuildCabrillo3Log(lines, contest, QString());
+    return WriteWhole(contest, ExportFormat::Cabrillo, chosenPath, lines, qsos > 0,
+                      ProcessedHeading() + QDir::toNativeSeparators(chosenPath));
+}
+
+QString Adif3Refusal(const ExportContest& contest)
+{
+    if (contest.QsoCount() == 0)
+        return u"¡No hay QSOs para exportar!"_s;
+    return ExportTexts::Refusal(contest, ExportFormat::Adif3, ExportTexts::ExportRetry());
+}
+
+ExportOutcome WriteAdif3(const ExportContest& contest, const QString& chosenPath, const QString& exportedAt)
+{
+    QStringList lines;
+    BuildAdif3Log(lines, contest, exportedAt);
+    return WriteWhole(contest, ExportFormat::Adif3, chosenPath, lines, true,
+                      u"Se han procesado los siguientes ficheros: \r\r"_s + QFileInfo(chosenPath).fileName());
+}
+
+QString SubmissionPageNote(const ExportContest& contest)
+{
+    const QString page = contest.rules ? contest.rules->GetSubmissionPage() : QString();
+    if (page.isEmpty())
+        return {};
+    return u"\r\rEste concurso recibe las listas en su página web:\r"_s + page;
 }
 
 } // namespace LogExport

@@ -53,4 +53,16 @@ ExportOutcome WriteEdi(const ExportContest& contest, const QString& chosenPath);
 // The whole log to chosenPath; exportedAt as given by AdifExportMoment.
 ExportOutcome WriteAdif(const ExportContest& contest, const QString& chosenPath, const QString& exportedAt);
 
+// Today's forms, beside the designed ones, chosen by the operator. Same refusals, file
+// names and closing messages as WriteCabrillo and WriteAdif.
+ExportOutcome WriteCabrillo3(const ExportContest& contest, const QString& chosenPath);
+ExportOutcome WriteAdif3(const ExportContest& contest, const QString& chosenPath, const QString& exportedAt);
+// ADIF 3 refuses what ADIF does, and texts its records cannot hold (ASCII only).
+QString Adif3Refusal(const ExportContest& contest);
+
+// For a contest whose sponsor takes logs only on its web page: the closing lines that
+// say where ("\r\rEste concurso recibe las listas en su página web:\r" + address);
+// "" otherwise.
+QString SubmissionPageNote(const ExportContest& contest);
+
 } // namespace LogExport

@@ -29,8 +29,20 @@ MailSubmission::~MailSubmission()
     RemoveFiles();
 }
 
+QString MailSubmission::PageRefusal(const ExportContest& contest)
+{
+    const QString page = contest.rules->GetSubmissionPage();
+    if (page.isEmpty())
+        return {};
+    // A mail to an address nobody reads would look sent: say where the log goes instead.
+    return u"Este concurso no recibe las listas por correo electrónico.\rSúbalas en su página web:\r"_s + page
+           + u"\r\rCree antes el fichero con \"Exportar listas en formato Cabrillo\"."_s;
+}
+
 QString MailSubmission::Refusal(const ExportContest& contest)
 {
+    if (QString refusal = PageRefusal(contest); !refusal.isEmpty())
+        return refusal;
     if (contest.rules->GetSubmissionAddress().isEmpty())
         return u"No hay ninguna dirección de correo para este concurso/expedición"_s;
     if (contest.QsoCount() == 0)

@@ -28,10 +28,15 @@ public:
     MailSubmission(const MailSubmission&) = delete;
     MailSubmission& operator=(const MailSubmission&) = delete;
 
-    // Refusals before anything is written, in this order: "No hay ninguna dirección de
-    // correo para este concurso/expedición", "¡No hay QSOs para enviar!", "¡Falta
-    // categoría!"; "" when the log may be sent.
+    // Refusals before anything is written, in this order: for a contest whose sponsor
+    // takes logs only on its web page, the text that says so and gives the page
+    // (PageRefusal); "No hay ninguna dirección de correo para este concurso/expedición",
+    // "¡No hay QSOs para enviar!", "¡Falta categoría!"; "" when the log may be sent.
     static QString Refusal(const ExportContest& contest);
+
+    // "Este concurso no recibe las listas por correo electrónico.\rSúbalas en su página
+    // web:\r" + page + a hint to export them first; "" when the contest has no page.
+    static QString PageRefusal(const ExportContest& contest);
 
     // Writes the files and builds the message. Cabrillo contests: one file per V-U-SHF
     // band with QSOs, or the whole log when no such band has any. EDI contests: one file

@@ -27,6 +27,7 @@ TALLASIANCW::TALLASIANCW()
     data.mailSubject = u"CW "_s;
     // Public rules of the JARL ALL ASIAN DX Contest (jarl.org): logs by e-mail per mode.
     data.submissionAddress = u"aacw@jarl.org"_s;
+    data.publishedContestId = u"ALL-ASIAN-DX-CW"_s;
     data.stationFieldLabel = u"Edad:"_s;
     data.starredEntities = 0;
     DXRules::AddAllAsianCategories(data, u"CW"_s);

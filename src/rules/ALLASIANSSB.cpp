@@ -27,6 +27,7 @@ TALLASIANSSB::TALLASIANSSB()
     data.mailSubject = u"SSB "_s;
     // Public rules of the JARL ALL ASIAN DX Contest (jarl.org): logs by e-mail per mode.
     data.submissionAddress = u"aaph@jarl.org"_s;
+    data.publishedContestId = u"ALL-ASIAN-DX-PHONE"_s;
     data.stationFieldLabel = u"Edad:"_s;
     data.starredEntities = 0;
     DXRules::AddAllAsianCategories(data, u"SSB"_s);

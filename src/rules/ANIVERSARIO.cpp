@@ -29,8 +29,8 @@ TANIVERSARIO::TANIVERSARIO()
     // stands in, and the operator can change it in the mail program before sending.
     data.submissionAddress = u"concursos@ure.es"_s;
     data.starredEntities = 1;
-    data.AddCategory(u"Monooperador Multibanda"_s, u"SINGLE-OP ALL"_s);
-    data.AddCategory(u"Lista de Control"_s, u"CHECKLOG"_s);
+    data.AddCategory(u"Monooperador Multibanda"_s, u"SINGLE-OP ALL"_s, {}, {}, Cabrillo3::SingleOp(u"ALL"_s));
+    data.AddCategory(u"Lista de Control"_s, u"CHECKLOG"_s, {}, {}, Cabrillo3::Checklog());
     UnitState().data = std::move(data);
 }
 

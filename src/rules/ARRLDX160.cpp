@@ -27,6 +27,7 @@ TARRLDX160::TARRLDX160()
     data.mailSubject = u"160m "_s;
     // Public rules of the ARRL 160-Meter Contest (arrl.org).
     data.submissionAddress = u"160meter@arrl.org"_s;
+    data.publishedContestId = u"ARRL-160"_s;
     data.stationFieldLabel = u"Potencia:"_s;
     data.starredEntities = 0;
     DXRules::AddCQ160Categories(data, u"CW"_s, false);

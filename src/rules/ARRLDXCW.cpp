@@ -27,6 +27,7 @@ TARRLDXCW::TARRLDXCW()
     data.mailSubject = u"CW "_s;
     // ARRL contest branch announcement of the International DX Contest log addresses (CQ-Contest list, 2002).
     data.submissionAddress = u"dxcw@arrl.org"_s;
+    data.publishedContestId = u"ARRL-DX-CW"_s;
     data.stationFieldLabel = u"Potencia:"_s;
     data.starredEntities = 0;
     DXRules::AddCQWWCategories(data, u"CW"_s);

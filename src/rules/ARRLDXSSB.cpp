@@ -27,6 +27,7 @@ TARRLDXSSB::TARRLDXSSB()
     data.mailSubject = u"SSB "_s;
     // ARRL contest branch announcement of the International DX Contest log addresses (CQ-Contest list, 2002).
     data.submissionAddress = u"dxphone@arrl.org"_s;
+    data.publishedContestId = u"ARRL-DX-SSB"_s;
     data.stationFieldLabel = u"Potencia:"_s;
     data.starredEntities = 0;
     DXRules::AddCQWWCategories(data, u"SSB"_s);

@@ -28,13 +28,19 @@ TCNCW::TCNCW()
     // Unconfirmed: no public log address was found for this contest; URE's contest desk
     // stands in, and the operator can change it in the mail program before sending.
     data.submissionAddress = u"concursos@ure.es"_s;
+    data.publishedContestId = u"EA-CNCW"_s;
+    // URE takes the logs of its HF contests only by upload on its contest site (rules and
+    // log page of concursos.ure.es as read in 2024); no mail address reads them.
+    data.submissionPage = u"https://concursos.ure.es/en/logs/"_s;
     data.starredEntities = 0;
-    data.AddCategory(u"Monooperador Multibanda"_s, u"SINGLE-OP ALL"_s);
-    data.AddCategory(u"Monooperador Multibanda QRP"_s, u"SINGLE-OP ALL QRP"_s);
+    data.AddCategory(u"Monooperador Multibanda"_s, u"SINGLE-OP ALL"_s, {}, {}, Cabrillo3::SingleOp(u"ALL"_s));
+    data.AddCategory(u"Monooperador Multibanda QRP"_s, u"SINGLE-OP ALL QRP"_s, {}, {},
+                     Cabrillo3::SingleOp(u"ALL"_s, u"QRP"_s));
     for (const QString& band : {u"10M"_s, u"15M"_s, u"20M"_s, u"40M"_s, u"80M"_s})
-        data.AddCategory(u"Monooperador Monobanda "_s + band, u"SINGLE-OP "_s + band);
-    data.AddCategory(u"Multioperador Multibanda"_s, u"MULTI-MULTI ALL"_s);
-    data.AddCategory(u"Lista de Control"_s, u"CHECKLOG"_s);
+        data.AddCategory(u"Monooperador Monobanda "_s + band, u"SINGLE-OP "_s + band, {}, {}, Cabrillo3::SingleOp(band));
+    data.AddCategory(u"Multioperador Multibanda"_s, u"MULTI-MULTI ALL"_s, {}, {},
+                     Cabrillo3::MultiOp(u"ALL"_s, u"UNLIMITED"_s));
+    data.AddCategory(u"Lista de Control"_s, u"CHECKLOG"_s, {}, {}, Cabrillo3::Checklog());
     data.sentExchange = TSentExchange::Province;  // "DX" outside Spain
     UnitState().data = std::move(data);
 }

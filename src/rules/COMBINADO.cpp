@@ -28,6 +28,7 @@ TCOMBINADO::TCOMBINADO()
     // Unconfirmed: no public log address was found for this contest; URE's contest desk
     // stands in, and the operator can change it in the mail program before sending.
     data.submissionAddress = u"concursos@ure.es"_s;
+    data.publishedContestId = u"EA-VHF-COM"_s;
     LocatorRules::AddFixedPortableCategories(data);
     data.bandFactors.append({u"432"_s, 2});
     data.bandFactors.append({u"1.2G"_s, 5});

@@ -27,6 +27,7 @@ TCQWW160CW::TCQWW160CW()
     data.mailSubject = u"CW "_s;
     // Public rules of the CQ 160-Meter Contest (cq160.com): logs by e-mail per mode.
     data.submissionAddress = u"cw@cq160.com"_s;
+    data.publishedContestId = u"CQ-160-CW"_s;
     data.stationFieldLabel = u"Zona CQ:"_s;
     data.starredEntities = 1;
     data.normalise = TNormalise::TwoDigitFill;

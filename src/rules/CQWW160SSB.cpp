@@ -27,6 +27,7 @@ TCQWW160SSB::TCQWW160SSB()
     data.mailSubject = u"SSB "_s;
     // Public rules of the CQ 160-Meter Contest (cq160.com): logs by e-mail per mode.
     data.submissionAddress = u"ssb@cq160.com"_s;
+    data.publishedContestId = u"CQ-160-SSB"_s;
     data.stationFieldLabel = u"Zona CQ:"_s;
     data.starredEntities = 1;
     data.normalise = TNormalise::TwoDigitFill;

@@ -27,6 +27,8 @@ TCQWWCW::TCQWWCW()
     data.mailSubject = u"CW "_s;
     // Public rules of the CQ World Wide DX Contest (cqww.com): logs by e-mail to the mode's robot.
     data.submissionAddress = u"cw@cqww.com"_s;
+    data.publishedContestId = u"CQ-WW-CW"_s;
+    data.adifExchangeField = u"CQZ"_s;
     data.stationFieldLabel = u"Zona CQ:"_s;
     data.starredEntities = 0;
     data.normalise = TNormalise::TwoDigitFill;

@@ -27,6 +27,8 @@ TCQWWRY::TCQWWRY()
     data.mailSubject = u"RTTY "_s;
     // Public rules of the CQ WW RTTY DX Contest (cqwwrtty.com).
     data.submissionAddress = u"rtty@cqwwrtty.com"_s;
+    data.publishedContestId = u"CQ-WW-RTTY"_s;
+    data.adifExchangeField = u"CQZ"_s;
     data.stationFieldLabel = u"Zona CQ:"_s;
     data.starredEntities = 0;
     data.normalise = TNormalise::TwoDigitFill;

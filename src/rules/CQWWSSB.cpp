@@ -27,6 +27,8 @@ TCQWWSSB::TCQWWSSB()
     data.mailSubject = u"SSB "_s;
     // Public rules of the CQ World Wide DX Contest (cqww.com): logs by e-mail to the mode's robot.
     data.submissionAddress = u"ssb@cqww.com"_s;
+    data.publishedContestId = u"CQ-WW-SSB"_s;
+    data.adifExchangeField = u"CQZ"_s;
     data.stationFieldLabel = u"Zona CQ:"_s;
     data.starredEntities = 0;
     data.normalise = TNormalise::TwoDigitFill;

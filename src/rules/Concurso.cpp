@@ -127,3 +127,28 @@ QString Number(qint64 value)
 }
 
 } // namespace Concurso
+
+void TConcurso::GetCabrillo3Categories(QList<TCabrillo3Category>& list) const
+{
+    list.clear();
+}
+
+QString TConcurso::GetPublishedContestId() const
+{
+    return {};
+}
+
+QString TConcurso::GetSubmissionPage() const
+{
+    return {};
+}
+
+QString TConcurso::GetAdifExchangeField() const
+{
+    return {};
+}
+
+QString TConcurso::GetAdifFirstMultField() const
+{
+    return {};
+}

@@ -7,7 +7,26 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <QList>
+
 #include <memory>
+
+// The Cabrillo 3.0 category lines of one category. Each value is written after its
+// keyword ("CATEGORY-OPERATOR: " ...); an empty value leaves its line out. The band is
+// empty where the category covers whatever bands the log holds (the V-U-SHF contests,
+// whose logs go one band per file).
+struct TCabrillo3Category
+{
+    QString operatorType;   // SINGLE-OP, MULTI-OP, CHECKLOG
+    QString assisted;       // ASSISTED, NON-ASSISTED
+    QString band;           // ALL, 160M ... 10M
+    QString mode;           // CW, SSB, FM, RTTY, DIGI, MIXED
+    QString power;          // HIGH, LOW, QRP
+    QString station;        // FIXED, PORTABLE, EXPEDITION
+    QString transmitter;    // ONE, TWO, UNLIMITED
+
+    bool operator==(const TCabrillo3Category&) const = default;
+};
 
 // A contest's rules module. Everything that differs from one contest to another is asked
 // of the open contest's module; the rest of the program never tests which contest is open.
@@ -97,6 +116,24 @@ public:
     virtual bool SecondMultPerBand() const = 0;
     // The received exchange as it is stored in the log.
     virtual QString NormaliseReceived(const QString& text) const = 0;
+
+    // Today's log forms, beside the operations above. The defaults answer "nothing",
+    // which leaves a module without these data to the designed forms.
+
+    // Cabrillo 3.0 category lines per category, index-aligned with GetCategories.
+    virtual void GetCabrillo3Categories(QList<TCabrillo3Category>& list) const;
+    // The sponsor's published identifier of the contest (Cabrillo 3.0 CONTEST, ADIF 3
+    // CONTEST_ID); "" when the sponsor publishes none.
+    virtual QString GetPublishedContestId() const;
+    // The web page where the sponsor takes logs when it takes them only there; "" when
+    // the log goes by mail (GetSubmissionAddress) or nowhere.
+    virtual QString GetSubmissionPage() const;
+    // The ADIF 3 field the received exchange also fills ("CQZ" where the exchange is the
+    // worked station's CQ zone); "" when none.
+    virtual QString GetAdifExchangeField() const;
+    // The ADIF 3 field the QSO's first multiplier as scored fills ("PFX" where it is the
+    // WPX prefix); "" when none.
+    virtual QString GetAdifFirstMultField() const;
 };
 
 // Building blocks shared by the rules modules.

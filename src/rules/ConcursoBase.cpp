@@ -174,3 +174,35 @@ QString TConcursoBase::NormaliseReceived(const QString& text) const
     }
     return text;
 }
+
+void TConcursoBase::GetCabrillo3Categories(QList<TCabrillo3Category>& list) const
+{
+    const TContestData& data = State().data;
+    list = data.cabrillo3Categories;
+    const QString mode = data.Cabrillo3Mode();
+    for (TCabrillo3Category& category : list) {
+        // A checklog is no entry: it has no classes to state.
+        if (category.operatorType != u"CHECKLOG")
+            category.mode = mode;
+    }
+}
+
+QString TConcursoBase::GetPublishedContestId() const
+{
+    return State().data.publishedContestId;
+}
+
+QString TConcursoBase::GetSubmissionPage() const
+{
+    return State().data.submissionPage;
+}
+
+QString TConcursoBase::GetAdifExchangeField() const
+{
+    return State().data.adifExchangeField;
+}
+
+QString TConcursoBase::GetAdifFirstMultField() const
+{
+    return State().data.adifFirstMultField;
+}

@@ -31,6 +31,11 @@ public:
     bool FirstMultPerBand() const override;
     bool SecondMultPerBand() const override;
     QString NormaliseReceived(const QString& text) const override;
+    void GetCabrillo3Categories(QList<TCabrillo3Category>& list) const override;
+    QString GetPublishedContestId() const override;
+    QString GetSubmissionPage() const override;
+    QString GetAdifExchangeField() const override;
+    QString GetAdifFirstMultField() const override;
 
 protected:
     // The module's unit-level state.

@@ -26,9 +26,10 @@ TDME::TDME()
     // Unconfirmed: no public log address was found for this contest; URE's contest desk
     // stands in, and the operator can change it in the mail program before sending.
     data.submissionAddress = u"concursos@ure.es"_s;
+    data.publishedContestId = u"EA-DME"_s;
     data.stationFieldLabel = u"DME (DX para no EA):"_s;
-    data.AddCategory(u"Monooperador Multibanda"_s, u"SINGLE-OP ALL"_s);
-    data.AddCategory(u"Lista de Control"_s, u"CHECKLOG"_s);
+    data.AddCategory(u"Monooperador Multibanda"_s, u"SINGLE-OP ALL"_s, {}, {}, Cabrillo3::SingleOp(u"ALL"_s));
+    data.AddCategory(u"Lista de Control"_s, u"CHECKLOG"_s, {}, {}, Cabrillo3::Checklog());
     data.sentExchange = TSentExchange::StationFieldOrSerial;
     data.normalise = TNormalise::DmeFill;
     data.scoreText = TScoreText::ReferenceProduct;

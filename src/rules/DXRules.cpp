@@ -55,12 +55,14 @@ void AddSingleOperator(TContestData& data, const QString& modeWord, bool withOve
                                      + (assisted ? u" Asistido"_s : QString());
                 const QString cabrillo = (assisted ? u"SINGLE-OP-ASSISTED "_s : u"SINGLE-OP "_s) + band.code + u' '
                                          + power.code + u' ' + modeWord;
-                data.AddCategory(name, cabrillo);
+                const TCabrillo3Category cabrillo3 =
+                    Cabrillo3::SingleOp(band.code, power.code, assisted ? u"ASSISTED"_s : u"NON-ASSISTED"_s);
+                data.AddCategory(name, cabrillo, {}, {}, cabrillo3);
                 if (!withOverlays)
                     continue;
-                data.AddCategory(name + u" (Rookie)"_s, cabrillo, u"ROOKIE"_s);
+                data.AddCategory(name + u" (Rookie)"_s, cabrillo, u"ROOKIE"_s, {}, cabrillo3);
                 if (band.code == u"ALL"_s)
-                    data.AddCategory(name + u" (TB-WIRES)"_s, cabrillo, u"TB-WIRES"_s);
+                    data.AddCategory(name + u" (TB-WIRES)"_s, cabrillo, u"TB-WIRES"_s, {}, cabrillo3);
             }
         }
     }
@@ -68,10 +70,13 @@ void AddSingleOperator(TContestData& data, const QString& modeWord, bool withOve
 
 void AddMultiOperator(TContestData& data, const QString& modeWord)
 {
-    data.AddCategory(u"Multioperador Multibanda 1 Transmisor"_s, u"MULTI-ONE ALL HIGH "_s + modeWord);
-    data.AddCategory(u"Multioperador Multibanda 2 Transmisor"_s, u"MULTI-TWO ALL HIGH "_s + modeWord);
-    data.AddCategory(u"Multioperador Multibanda Multi Transmisor"_s, u"MULTI-MULTI ALL HIGH "_s + modeWord);
-    data.AddCategory(u"Lista de control"_s, u"CHECKLOG"_s);
+    data.AddCategory(u"Multioperador Multibanda 1 Transmisor"_s, u"MULTI-ONE ALL HIGH "_s + modeWord, {}, {},
+                     Cabrillo3::MultiOp(u"ALL"_s, u"ONE"_s, u"HIGH"_s));
+    data.AddCategory(u"Multioperador Multibanda 2 Transmisor"_s, u"MULTI-TWO ALL HIGH "_s + modeWord, {}, {},
+                     Cabrillo3::MultiOp(u"ALL"_s, u"TWO"_s, u"HIGH"_s));
+    data.AddCategory(u"Multioperador Multibanda Multi Transmisor"_s, u"MULTI-MULTI ALL HIGH "_s + modeWord, {}, {},
+                     Cabrillo3::MultiOp(u"ALL"_s, u"UNLIMITED"_s, u"HIGH"_s));
+    data.AddCategory(u"Lista de control"_s, u"CHECKLOG"_s, {}, {}, Cabrillo3::Checklog());
 }
 
 } // namespace
@@ -128,24 +133,31 @@ void AddCQ160Categories(TContestData& data, const QString& modeWord, bool withMu
         for (const Choice& power : Powers()) {
             data.AddCategory(u"Monooperador Monobanda 160M "_s + power.name + (assisted ? u" Asistido"_s : QString()),
                              (assisted ? u"SINGLE-OP-ASSISTED 160M "_s : u"SINGLE-OP 160M "_s) + power.code + u' '
-                                 + modeWord);
+                                 + modeWord,
+                             {}, {},
+                             Cabrillo3::SingleOp(u"160M"_s, power.code,
+                                                 assisted ? u"ASSISTED"_s : u"NON-ASSISTED"_s));
         }
     }
     if (withMultiOne)
-        data.AddCategory(u"Multioperador Multibanda 1 Transmisor"_s, u"MULTI-ONE ALL HIGH "_s + modeWord);
-    data.AddCategory(u"Lista de control"_s, u"CHECKLOG"_s);
+        data.AddCategory(u"Multioperador Multibanda 1 Transmisor"_s, u"MULTI-ONE ALL HIGH "_s + modeWord, {}, {},
+                         Cabrillo3::MultiOp(u"ALL"_s, u"ONE"_s, u"HIGH"_s));
+    data.AddCategory(u"Lista de control"_s, u"CHECKLOG"_s, {}, {}, Cabrillo3::Checklog());
 }
 
 void AddAllAsianCategories(TContestData& data, const QString& modeWord)
 {
-    data.AddCategory(u"Monooperador Multibanda Alta Potencia"_s, u"SINGLE-OP ALL HIGH "_s + modeWord);
+    data.AddCategory(u"Monooperador Multibanda Alta Potencia"_s, u"SINGLE-OP ALL HIGH "_s + modeWord, {}, {},
+                     Cabrillo3::SingleOp(u"ALL"_s, u"HIGH"_s));
     for (const QString& band : {u"10M"_s, u"15M"_s, u"20M"_s, u"40M"_s, u"80M"_s}) {
         data.AddCategory(u"Monooperador Monobanda "_s + band + u" Alta Potencia"_s,
-                         u"SINGLE-OP "_s + band + u" HIGH "_s + modeWord);
+                         u"SINGLE-OP "_s + band + u" HIGH "_s + modeWord, {}, {}, Cabrillo3::SingleOp(band, u"HIGH"_s));
     }
-    data.AddCategory(u"Multioperador Multibanda 1 Transmisor"_s, u"MULTI-ONE ALL HIGH "_s + modeWord);
-    data.AddCategory(u"Multioperador Multibanda Multi Transmisor"_s, u"MULTI-MULTI ALL HIGH "_s + modeWord);
-    data.AddCategory(u"Lista de control"_s, u"CHECKLOG"_s);
+    data.AddCategory(u"Multioperador Multibanda 1 Transmisor"_s, u"MULTI-ONE ALL HIGH "_s + modeWord, {}, {},
+                     Cabrillo3::MultiOp(u"ALL"_s, u"ONE"_s, u"HIGH"_s));
+    data.AddCategory(u"Multioperador Multibanda Multi Transmisor"_s, u"MULTI-MULTI ALL HIGH "_s + modeWord, {}, {},
+                     Cabrillo3::MultiOp(u"ALL"_s, u"UNLIMITED"_s, u"HIGH"_s));
+    data.AddCategory(u"Lista de control"_s, u"CHECKLOG"_s, {}, {}, Cabrillo3::Checklog());
 }
 
 void AddWPXCategories(TContestData& data, const QString& modeWord)
@@ -156,14 +168,17 @@ void AddWPXCategories(TContestData& data, const QString& modeWord)
 
 void AddWPXRttyCategories(TContestData& data)
 {
-    const auto addWithRookie = [&data](const QString& name, const QString& cabrillo) {
-        data.AddCategory(name, cabrillo);
-        data.AddCategory(name + u" (Rookie)"_s, cabrillo, u"ROOKIE"_s);
+    const auto addWithRookie = [&data](const QString& name, const QString& cabrillo, const TCabrillo3Category& cabrillo3) {
+        data.AddCategory(name, cabrillo, {}, {}, cabrillo3);
+        data.AddCategory(name + u" (Rookie)"_s, cabrillo, u"ROOKIE"_s, {}, cabrillo3);
     };
-    addWithRookie(u"Monooperador Multibanda Alta Potencia"_s, u"SINGLE-OP ALL HIGH RTTY"_s);
+    addWithRookie(u"Monooperador Multibanda Alta Potencia"_s, u"SINGLE-OP ALL HIGH RTTY"_s,
+                  Cabrillo3::SingleOp(u"ALL"_s, u"HIGH"_s));
     for (const QString& band : {u"10M"_s, u"15M"_s, u"20M"_s, u"40M"_s, u"80M"_s})
-        addWithRookie(u"Monooperador Monobanda "_s + band + u" Alta Potencia"_s, u"SINGLE-OP "_s + band + u" HIGH RTTY"_s);
-    addWithRookie(u"Monooperador Multibanda Baja Potencia"_s, u"SINGLE-OP ALL LOW RTTY"_s);
+        addWithRookie(u"Monooperador Monobanda "_s + band + u" Alta Potencia"_s, u"SINGLE-OP "_s + band + u" HIGH RTTY"_s,
+                      Cabrillo3::SingleOp(band, u"HIGH"_s));
+    addWithRookie(u"Monooperador Multibanda Baja Potencia"_s, u"SINGLE-OP ALL LOW RTTY"_s,
+                  Cabrillo3::SingleOp(u"ALL"_s, u"LOW"_s));
     AddMultiOperator(data, u"RTTY"_s);
 }
 

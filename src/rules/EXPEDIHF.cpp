@@ -25,7 +25,7 @@ TEXPEDIHF::TEXPEDIHF()
     data.mailSubject = u"EXPEDICION Log de "_s;
     // An expedition log is not a contest: nothing to submit.
     data.submissionAddress = QString();
-    data.AddCategory(u"Expedición"_s, u"Expedition"_s);
+    data.AddCategory(u"Expedición"_s, u"Expedition"_s, {}, {}, Cabrillo3::AtStation({}, u"EXPEDITION"_s));
     data.sentExchange = TSentExchange::ReportByMode;
     data.normalise = TNormalise::Unchanged;
     data.scoreText = TScoreText::None;

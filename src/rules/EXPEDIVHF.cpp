@@ -28,7 +28,7 @@ TEXPEDIVHF::TEXPEDIVHF()
     // An expedition log is not a contest: nothing to submit.
     data.submissionAddress = QString();
     data.stationFieldLabel = u"Locator:"_s;
-    data.AddCategory(u"Expedición"_s, u"Expedition"_s, {}, u"Expedition"_s);
+    data.AddCategory(u"Expedición"_s, u"Expedition"_s, {}, u"Expedition"_s, Cabrillo3::AtStation({}, u"EXPEDITION"_s));
     data.sentExchange = TSentExchange::ReportByMode;
     data.normalise = TNormalise::Unchanged;
     data.scoreText = TScoreText::None;

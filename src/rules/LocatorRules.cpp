@@ -125,17 +125,20 @@ QString BestDistance(const ILogView& log, const QString& band, int factor)
 
 void AddFixedPortableCategories(TContestData& data)
 {
-    data.AddCategory(u"Monooperador Fijo"_s, u"FIJA"_s, {}, u"Single"_s);
-    data.AddCategory(u"Monooperador Portable"_s, u"MONO-PORTABLE"_s, {}, u"Single"_s);
-    data.AddCategory(u"Multioperador Portable"_s, u"MULTI-PORTABLE"_s, {}, u"Multi"_s);
-    data.AddCategory(u"Lista de Control"_s, u"CONTROL"_s, {}, u"Checklog"_s);
+    data.AddCategory(u"Monooperador Fijo"_s, u"FIJA"_s, {}, u"Single"_s,
+                     Cabrillo3::AtStation(u"SINGLE-OP"_s, u"FIXED"_s));
+    data.AddCategory(u"Monooperador Portable"_s, u"MONO-PORTABLE"_s, {}, u"Single"_s,
+                     Cabrillo3::AtStation(u"SINGLE-OP"_s, u"PORTABLE"_s));
+    data.AddCategory(u"Multioperador Portable"_s, u"MULTI-PORTABLE"_s, {}, u"Multi"_s,
+                     Cabrillo3::AtStation(u"MULTI-OP"_s, u"PORTABLE"_s));
+    data.AddCategory(u"Lista de Control"_s, u"CONTROL"_s, {}, u"Checklog"_s, Cabrillo3::Checklog());
 }
 
 void AddIaruCategories(TContestData& data)
 {
-    data.AddCategory(u"Monooperador"_s, u"MONO"_s, {}, u"Single"_s);
-    data.AddCategory(u"Multioperador"_s, u"MULTI"_s, {}, u"Multi"_s);
-    data.AddCategory(u"Lista de Control"_s, u"CONTROL"_s, {}, u"Checklog"_s);
+    data.AddCategory(u"Monooperador"_s, u"MONO"_s, {}, u"Single"_s, Cabrillo3::SingleOp({}));
+    data.AddCategory(u"Multioperador"_s, u"MULTI"_s, {}, u"Multi"_s, Cabrillo3::MultiOp({}, {}));
+    data.AddCategory(u"Lista de Control"_s, u"CONTROL"_s, {}, u"Checklog"_s, Cabrillo3::Checklog());
 }
 
 } // namespace LocatorRules

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/Concurso.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -53,6 +55,9 @@ struct TContestData
     QStringList cabrilloCategories;
     QStringList overlays;
     QStringList ediSections;
+    // Cabrillo 3.0 lines per category; the mode line is left empty here and answered
+    // from the contest's modes (Cabrillo3Mode).
+    QList<TCabrillo3Category> cabrillo3Categories;
 
     QStringList bands;
     QStringList modes;
@@ -61,6 +66,15 @@ struct TContestData
     QString stationFieldLabel;
     QString mailSubject;
     QString submissionAddress;
+    // Where the sponsor takes logs when it takes them only on its web page; "" otherwise.
+    QString submissionPage;
+    // The sponsor's published identifier (Cabrillo 3.0 CONTEST, ADIF 3 CONTEST_ID), as the
+    // ADIF 3.1 contest-identifier list and the sponsors' Cabrillo pages give it (read in
+    // 2024); "" when none is published.
+    QString publishedContestId;
+    // ADIF 3 fields filled by the received exchange and by the scored first multiplier.
+    QString adifExchangeField;
+    QString adifFirstMultField;
 
     quint8 starredEntities = 0;
     bool needsProvince = false;
@@ -76,10 +90,14 @@ struct TContestData
     // Points multiplier per band label; bands not listed count 1.
     QList<std::pair<QString, int>> bandFactors;
 
-    // Appends one category to the four aligned lists; the EDI section defaults to the
+    // Appends one category to the five aligned lists; the EDI section defaults to the
     // Cabrillo category.
     void AddCategory(const QString& name, const QString& cabrillo, const QString& overlay = {},
-                     const QString& ediSection = {});
+                     const QString& ediSection = {}, const TCabrillo3Category& cabrillo3 = {});
+
+    // CATEGORY-MODE of Cabrillo 3.0: the one mode of a single-mode contest (PSK is DIGI),
+    // MIXED for several.
+    QString Cabrillo3Mode() const;
 
     // Points factor of a band: 1 unless bandFactors names it.
     int BandFactor(const QString& band) const;
@@ -97,3 +115,18 @@ struct TModuleState
     TContestData data;
     TStationData station;
 };
+
+// Cabrillo 3.0 category records, named after what the sponsors' rules call them.
+namespace Cabrillo3 {
+
+// A single operator on band ("ALL", "20M" ...); power and assistance where the contest
+// classes by them.
+TCabrillo3Category SingleOp(const QString& band, const QString& power = {}, const QString& assisted = {});
+// Several operators: transmitter "ONE" (MULTI-ONE), "TWO" (MULTI-TWO) or "UNLIMITED"
+// (MULTI-MULTI).
+TCabrillo3Category MultiOp(const QString& band, const QString& transmitter, const QString& power = {});
+TCabrillo3Category Checklog();
+// A category told apart by where the station is ("FIXED", "PORTABLE", "EXPEDITION").
+TCabrillo3Category AtStation(const QString& operatorType, const QString& station);
+
+} // namespace Cabrillo3

@@ -28,6 +28,7 @@ TSADURNI::TSADURNI()
     // Unconfirmed: no public log address was found for this contest; URE's contest desk
     // stands in, and the operator can change it in the mail program before sending.
     data.submissionAddress = u"concursos@ure.es"_s;
+    data.publishedContestId = u"EA-VHF-SADURNI"_s;
     LocatorRules::AddFixedPortableCategories(data);
     UnitState().data = std::move(data);
 }

@@ -28,6 +28,10 @@ TSMREYSSB::TSMREYSSB()
     // Unconfirmed: no public log address was found for this contest; URE's contest desk
     // stands in, and the operator can change it in the mail program before sending.
     data.submissionAddress = u"concursos@ure.es"_s;
+    data.publishedContestId = u"EA-MAJESTAD-SSB"_s;
+    // URE takes the logs of its HF contests only by upload on its contest site (rules and
+    // log page of concursos.ure.es as read in 2024); no mail address reads them.
+    data.submissionPage = u"https://concursos.ure.es/en/logs/"_s;
     data.starredEntities = 1;
     SpanishHF::AddSMReyCategories(data);
     UnitState().data = std::move(data);

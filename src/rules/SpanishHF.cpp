@@ -27,20 +27,22 @@ TContestData CommonData()
 
 void AddSMReyCategories(TContestData& data)
 {
-    data.AddCategory(u"Monooperador Multibanda"_s, u"SINGLE-OP ALL"_s);
+    data.AddCategory(u"Monooperador Multibanda"_s, u"SINGLE-OP ALL"_s, {}, {}, Cabrillo3::SingleOp(u"ALL"_s));
     for (const QString& band : {u"10M"_s, u"15M"_s, u"20M"_s, u"40M"_s, u"80M"_s, u"160M"_s})
-        data.AddCategory(u"Monooperador Monobanda "_s + band, u"SINGLE-OP "_s + band);
-    data.AddCategory(u"Multioperador Multibanda"_s, u"MULTI-MULTI ALL"_s);
-    data.AddCategory(u"Lista de Control"_s, u"CHECKLOG"_s);
+        data.AddCategory(u"Monooperador Monobanda "_s + band, u"SINGLE-OP "_s + band, {}, {}, Cabrillo3::SingleOp(band));
+    data.AddCategory(u"Multioperador Multibanda"_s, u"MULTI-MULTI ALL"_s, {}, {},
+                     Cabrillo3::MultiOp(u"ALL"_s, u"UNLIMITED"_s));
+    data.AddCategory(u"Lista de Control"_s, u"CHECKLOG"_s, {}, {}, Cabrillo3::Checklog());
 }
 
 void AddEADigitalCategories(TContestData& data)
 {
-    data.AddCategory(u"Monooperador Multibanda"_s, u"SINGLE-OP ALL"_s);
+    data.AddCategory(u"Monooperador Multibanda"_s, u"SINGLE-OP ALL"_s, {}, {}, Cabrillo3::SingleOp(u"ALL"_s));
     for (const QString& band : {u"10M"_s, u"15M"_s, u"20M"_s, u"40M"_s, u"80M"_s})
-        data.AddCategory(u"Monooperador Monobanda "_s + band, u"SINGLE-OP "_s + band);
-    data.AddCategory(u"Multioperador Multibanda"_s, u"MULTI-MULTI ALL"_s);
-    data.AddCategory(u"Lista de Control"_s, u"CHECKLOG"_s);
+        data.AddCategory(u"Monooperador Monobanda "_s + band, u"SINGLE-OP "_s + band, {}, {}, Cabrillo3::SingleOp(band));
+    data.AddCategory(u"Multioperador Multibanda"_s, u"MULTI-MULTI ALL"_s, {}, {},
+                     Cabrillo3::MultiOp(u"ALL"_s, u"UNLIMITED"_s));
+    data.AddCategory(u"Lista de Control"_s, u"CHECKLOG"_s, {}, {}, Cabrillo3::Checklog());
 }
 
 const QString& CallArea(QStringView provinceCode)

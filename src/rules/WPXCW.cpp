@@ -27,6 +27,8 @@ TWPXCW::TWPXCW()
     data.mailSubject = u"WPX CW Log de "_s;
     // Public log-submission page of the CQ WPX Contest (cqwpx.com): Cabrillo logs by e-mail per mode.
     data.submissionAddress = u"cw@cqwpx.com"_s;
+    data.publishedContestId = u"CQ-WPX-CW"_s;
+    data.adifFirstMultField = u"PFX"_s;
     data.starredEntities = 0;
     DXRules::AddWPXCategories(data, u"CW"_s);
     data.sentExchange = TSentExchange::RunningSerial;

@@ -27,6 +27,8 @@ TWPXRTTY::TWPXRTTY()
     data.mailSubject = u"WPX RTTY Log de "_s;
     // Public rules of the CQ WPX RTTY Contest (cqwpxrtty.com).
     data.submissionAddress = u"rtty@cqwpxrtty.com"_s;
+    data.publishedContestId = u"CQ-WPX-RTTY"_s;
+    data.adifFirstMultField = u"PFX"_s;
     data.starredEntities = 0;
     DXRules::AddWPXRttyCategories(data);
     data.sentExchange = TSentExchange::RunningSerial;

@@ -27,6 +27,8 @@ TWPXSSB::TWPXSSB()
     data.mailSubject = u"WPX SSB Log de "_s;
     // Public log-submission page of the CQ WPX Contest (cqwpx.com): Cabrillo logs by e-mail per mode.
     data.submissionAddress = u"ssb@cqwpx.com"_s;
+    data.publishedContestId = u"CQ-WPX-SSB"_s;
+    data.adifFirstMultField = u"PFX"_s;
     data.starredEntities = 0;
     DXRules::AddWPXCategories(data, u"SSB"_s);
     data.sentExchange = TSentExchange::RunningSerial;

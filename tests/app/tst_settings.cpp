@@ -1,5 +1,6 @@
 #include "app/PersonalSettings.h"
 #include "app/SettingsFile.h"
+#include "app/TextFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -36,6 +37,10 @@ private slots:
     void VersionTest();
     void FileSavedByAnotherEditor_data();
     void FileSavedByAnotherEditor();
+    void ExportFormLines_data();
+    void ExportFormLines();
+    void ExportFormsKeepTheDesignedLines();
+    void ExportFormsLeaveAnIncompleteFileAlone();
 };
 
 void TestSettings::RoundTrip()
@@ -220,6 +225,90 @@ void TestSettings::FileSavedByAnotherEditor()
         QCOMPARE(result.problems.size(), 1);
         QVERIFY2(result.problems.first().contains(problem), qPrintable(result.problems.first()));
     }
+}
+
+void TestSettings::ExportFormLines_data()
+{
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<bool>("cabrillo3");
+    QTest::addColumn<bool>("adif3");
+    QTest::newRow("older file") << QStringList() << false << false;
+    QTest::newRow("both today's") << QStringList{u"Cabrillo 3.0"_qs, u"ADIF 3"_qs} << true << true;
+    QTest::newRow("Cabrillo only") << QStringList{u"Cabrillo 3.0"_qs, u"ADIF clásico"_qs} << true << false;
+    QTest::newRow("ADIF only, short") << QStringList{u"Cabrillo 2.0"_qs, u"ADIF 3"_qs} << false << true;
+    QTest::newRow("foreign text") << QStringList{u"cabrillo 3.0"_qs, u"ADIF 3 "_qs} << false << false;
+    QTest::newRow("one line") << QStringList{u"Cabrillo 3.0"_qs} << true << false;
+}
+
+void TestSettings::ExportFormLines()
+{
+    QFETCH(QStringList, after);
+    QStringList lines = DefaultLines() + QStringList{u"V 2.7"_qs} + after;
+    const SettingsFile::ExportForms forms = SettingsFile::ReadExportForms(lines);
+    QTEST(forms.cabrillo3, "cabrillo3");
+    QTEST(forms.adif3, "adif3");
+    // The designed lines read the same whatever follows, and the version rule holds.
+    QStringList problems;
+    QCOMPARE(PersonalSettings::FromLines(lines, u"tarvox.ini"_qs, &problems), PersonalSettings());
+    QVERIFY(problems.isEmpty());
+    QCOMPARE(SettingsFile::NeedsRefresh(lines), false);
+    // Written back, the choice reads the same; the designed choice writes no line.
+    const QStringList written = SettingsFile::ExportFormLines(forms);
+    QCOMPARE(SettingsFile::ReadExportForms(DefaultLines() + QStringList{u"V 2.7"_qs} + written), forms);
+    QCOMPARE(written.isEmpty(), !forms.cabrillo3 && !forms.adif3);
+}
+
+void TestSettings::ExportFormsKeepTheDesignedLines()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + u'/';
+    // No file yet: the built-in settings and the choice.
+    QVERIFY(SettingsFile::SaveExportForms(folder, {true, false}));
+    QStringList lines;
+    QVERIFY(TextFile::ReadLines(folder + u"tarvox.ini"_qs, lines));
+    QCOMPARE(lines, DefaultLines() + QStringList({u"V 2.7"_qs, u"Cabrillo 3.0"_qs, u"ADIF clásico"_qs}));
+
+    // A file of another version keeps its lines, version line and damaged ones included.
+    PersonalSettings settings;
+    settings.callsign = u"EA7XYZ"_qs;
+    QStringList older = settings.ToLines();
+    older[6] = u"rápido"_qs;
+    older << u"V 2.6"_qs;
+    QVERIFY(TextFile::WriteLines(folder + u"tarvox.ini"_qs, older));
+    QVERIFY(SettingsFile::SaveExportForms(folder, {false, true}));
+    QVERIFY(TextFile::ReadLines(folder + u"tarvox.ini"_qs, lines));
+    QCOMPARE(lines, older + QStringList({u"Cabrillo 2.0"_qs, u"ADIF 3"_qs}));
+    QCOMPARE(SettingsFile::LoadExportForms(folder), (SettingsFile::ExportForms{false, true}));
+
+    // Saving the personal settings keeps the choice; choosing the designed forms again
+    // gives back the designed 23 lines.
+    QVERIFY(SettingsFile::Save(folder, settings));
+    QVERIFY(TextFile::ReadLines(folder + u"tarvox.ini"_qs, lines));
+    QCOMPARE(lines, settings.ToLines() + QStringList({u"V 2.7"_qs, u"Cabrillo 2.0"_qs, u"ADIF 3"_qs}));
+    QVERIFY(SettingsFile::SaveExportForms(folder, {}));
+    QVERIFY(TextFile::ReadLines(folder + u"tarvox.ini"_qs, lines));
+    QCOMPARE(lines, settings.ToLines() + QStringList{u"V 2.7"_qs});
+    QVERIFY(SettingsFile::Save(folder, settings));
+    QVERIFY(TextFile::ReadLines(folder + u"tarvox.ini"_qs, lines));
+    QCOMPARE(lines.size(), 23);
+}
+
+void TestSettings::ExportFormsLeaveAnIncompleteFileAlone()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + u'/';
+    const QStringList noVersion = DefaultLines();
+    QVERIFY(TextFile::WriteLines(folder + u"tarvox.ini"_qs, noVersion));
+    QByteArray before;
+    QVERIFY(TextFile::ReadBytes(folder + u"tarvox.ini"_qs, before));
+    QString error;
+    QVERIFY(!SettingsFile::SaveExportForms(folder, {true, true}, &error));
+    QVERIFY2(error.contains(u"Guardar configuración personal"_qs), qPrintable(error));
+    QByteArray after;
+    QVERIFY(TextFile::ReadBytes(folder + u"tarvox.ini"_qs, after));
+    QCOMPARE(after, before);
+    // Its refresh is still asked for.
+    QVERIFY(SettingsFile::NeedsRefresh(noVersion));
 }
 
 QTEST_APPLESS_MAIN(TestSettings)

@@ -19,6 +19,7 @@ public:
     QString address = u"logs@example.org"_s;
     QString subject = u"PRUEBA Log de "_s;
     QString contestId = u"PRUEBA-CW"_s;
+    QString page; // the sponsor's log page, for a contest that takes logs only there
 
     std::unique_ptr<TConcurso> Create() const override { return std::make_unique<ExportRules>(*this); }
     void GetCategories(QStringList& l) const override { l = {u"Monooperador"_s, u"Multioperador"_s}; }
@@ -51,6 +52,7 @@ public:
     bool FirstMultPerBand() const override { return true; }
     bool SecondMultPerBand() const override { return true; }
     QString NormaliseReceived(const QString& text) const override { return text; }
+    QString GetSubmissionPage() const override { return page; }
 };
 
 // A log grid with the exporter's view of an open contest around it.

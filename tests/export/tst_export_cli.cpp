@@ -68,6 +68,8 @@ private slots:
     void CabrilloWholeLog();
     void EdiPerBand();
     void Adif();
+    void TodayForms_data();
+    void TodayForms();
     void Refusals_data();
     void Refusals();
     void UsageErrors_data();
@@ -157,6 +159,47 @@ void TestExportCli::Adif()
     QCOMPARE(lines.at(2), u"Concurso: CNCW"_s);
 }
 
+void TestExportCli::TodayForms_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("source");   // "vushf", "hf" or "sincategoria"
+    QTest::addColumn<QStringList>("files"); // written, in order
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<QString>("firstLine");
+    QTest::newRow("cabrillo3 per band")
+        << u"cabrillo3"_s << u"vushf"_s << QStringList{u"EA4ZZZ-144.log"_s, u"EA4ZZZ-432.log"_s} << QString()
+        << u"START-OF-LOG: 3.0"_s;
+    QTest::newRow("cabrillo3 of a URE HF contest says where the log goes")
+        << u"cabrillo3"_s << u"hf"_s << QStringList{u"EA4ZZZ.log"_s}
+        << u"Este concurso recibe las listas en su página web:\nhttps://concursos.ure.es/en/logs/\n"_s
+        << u"START-OF-LOG: 3.0"_s;
+    QTest::newRow("adif3 needs no category")
+        << u"adif3"_s << u"sincategoria"_s << QStringList{u"EA4ZZZ.log"_s} << QString()
+        << u"ADIF 3 creado por Corvena para Linux (Tarvox) V 2.7"_s;
+}
+
+// The new forms, beside the designed ones, from the command line.
+void TestExportCli::TodayForms()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, source);
+    QFETCH(QStringList, files);
+    QFETCH(QString, err);
+    QFETCH(QString, firstLine);
+    QTemporaryDir out;
+    const CliRun run = RunCli({u"export"_s, format, m_dir.filePath(source + u".tvx2"_s), out.filePath(u"EA4ZZZ.log"_s)});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, err);
+    QString printed;
+    for (const QString& name : files)
+        printed += out.filePath(name) + u'\n';
+    QCOMPARE(run.out, printed);
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files), files);
+    QStringList lines;
+    QVERIFY(TextFile::ReadLines(out.filePath(files.first()), lines));
+    QCOMPARE(lines.first(), firstLine);
+}
+
 void TestExportCli::Refusals_data()
 {
     QTest::addColumn<QString>("format");
@@ -170,6 +213,9 @@ void TestExportCli::Refusals_data()
     QTest::newRow("edi in an HF contest")
         << u"edi"_s << u"hf"_s << u"El formato EDI solo se utiliza en concursos de VHF\n"_s;
     QTest::newRow("missing contest file") << u"cabrillo"_s << u"no-existe"_s << QString();
+    QTest::newRow("cabrillo3 without QSOs") << u"cabrillo3"_s << u"vacio"_s << u"No hay QSOs para exportar\n"_s;
+    QTest::newRow("cabrillo3 without category") << u"cabrillo3"_s << u"sincategoria"_s << u"¡Falta categoría!\n"_s;
+    QTest::newRow("adif3 without QSOs") << u"adif3"_s << u"vacio"_s << u"¡No hay QSOs para exportar!\n"_s;
 }
 
 void TestExportCli::Refusals()
@@ -196,6 +242,7 @@ void TestExportCli::UsageErrors_data()
     QTest::newRow("format in capitals") << QStringList{u"export"_s, u"ADIF"_s, u"a.tvx2"_s, u"b"_s};
     QTest::newRow("no output") << QStringList{u"export"_s, u"adif"_s, u"a.tvx2"_s};
     QTest::newRow("extra argument") << QStringList{u"export"_s, u"adif"_s, u"a.tvx2"_s, u"b"_s, u"c"_s};
+    QTest::newRow("cabrillo 3.0 spelt otherwise") << QStringList{u"export"_s, u"cabrillo30"_s, u"a.tvx2"_s, u"b"_s};
 }
 
 void TestExportCli::UsageErrors()
@@ -228,6 +275,12 @@ void TestExportCli::NoOutputIsAContestFile_data()
         << u"cabrillo"_s << u"vushf"_s << u"EA4ZZZ-432.log"_s << u"EA4ZZZ.log"_s << false << u"EA4ZZZ-432.log"_s;
     QTest::newRow("edi band file is the contest file")
         << u"edi"_s << u"vushf"_s << u"EA4ZZZ-144.edi"_s << u"EA4ZZZ.edi"_s << false << u"EA4ZZZ-144.edi"_s;
+    QTest::newRow("adif3 over the contest file")
+        << u"adif3"_s << u"hf"_s << u"c.tvx2"_s << u"c.tvx2"_s << false << u"c.tvx2"_s;
+    QTest::newRow("cabrillo3 band file is the contest file")
+        << u"cabrillo3"_s << u"vushf"_s << u"EA4ZZZ-432.log"_s << u"EA4ZZZ.log"_s << false << u"EA4ZZZ-432.log"_s;
+    QTest::newRow("cabrillo3 as a new contest file")
+        << u"cabrillo3"_s << u"hf"_s << u"c.tvx2"_s << u"x.TVX2"_s << false << u"x.TVX2"_s;
 }
 
 // Refused with nothing written: the contest file keeps its bytes, the folder its files.

@@ -1,11 +1,14 @@
 #include "ExportFixtures.h"
 
 #include "../common/ScriptedDialogs.h"
+#include "app/SettingsFile.h"
 #include "app/TextFile.h"
 #include "export/ExportBox.h"
+#include "export/LogExport.h"
 #include "export/MailProgram.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
@@ -55,6 +58,8 @@ private slots:
     void NoExportReplacesAContestFile_data();
     void NoExportReplacesAContestFile();
     void UnwritableTextIsRefusedBeforeTheDialog();
+    void FormChoiceIsKeptAndUsed();
+    void WebPageContestSaysWhereInsteadOfMailing();
 
 private:
     std::unique_ptr<ExportFixture> m_fixture;
@@ -324,6 +329,63 @@ void TestExportBox::UnwritableTextIsRefusedBeforeTheDialog()
     QCOMPARE(m_dialogs.messages, QStringList({refusal, refusal}));
     QCOMPARE(m_dialogs.saveNames.size(), 2);
     QCOMPARE(Files(m_folder.path()), QStringList());
+}
+
+void TestExportBox::FormChoiceIsKeptAndUsed()
+{
+    QTemporaryDir settings;
+    const QString folder = settings.path() + u'/';
+    // The designed forms until the operator chooses.
+    QCOMPARE(m_box->CabrilloFormSelector()->currentText(), u"Cabrillo 2.0 (diseño)"_s);
+    QCOMPARE(m_box->AdifFormSelector()->currentText(), u"clásico"_s);
+    m_box->SetSettingsFolder(folder);
+    m_box->CabrilloFormSelector()->setCurrentIndex(1);
+    emit m_box->CabrilloFormSelector()->activated(1);
+    m_box->AdifFormSelector()->setCurrentIndex(1);
+    emit m_box->AdifFormSelector()->activated(1);
+    QCOMPARE(SettingsFile::LoadExportForms(folder), (SettingsFile::ExportForms{true, true}));
+
+    // A new box (the next start) shows the stored choice.
+    ExportBox again(m_dialogs, {});
+    again.SetSettingsFolder(folder);
+    QCOMPARE(again.CabrilloFormSelector()->currentText(), u"Cabrillo 3.0"_s);
+    QCOMPARE(again.AdifFormSelector()->currentText(), u"ADIF 3"_s);
+
+    m_fixture->Add(u"20m"_s, u"PSK"_s, u"2026-12-15"_s, u"0600"_s, u"EA1AAA"_s, u"001"_s, QString(), u"M"_s, QString());
+    m_dialogs.saveNames << m_folder.filePath(u"EA4ZZZ.log"_s) << m_folder.filePath(u"EA4ZZZ.adi"_s);
+    m_box->ExportCabrillo();
+    m_box->ExportAdif();
+    QStringList lines;
+    QVERIFY(TextFile::ReadLines(m_folder.filePath(u"EA4ZZZ.log"_s), lines));
+    QCOMPARE(lines.first(), u"START-OF-LOG: 3.0"_s);
+    QVERIFY(TextFile::ReadLines(m_folder.filePath(u"EA4ZZZ.adi"_s), lines));
+    QVERIFY2(lines.last().contains(u"<MODE:3>PSK <SUBMODE:5>PSK31 "_s), qPrintable(lines.last()));
+    // ADIF 3 is no submission form either: the warning comes before the dialog as ever.
+    QCOMPARE(m_dialogs.messages.at(1), LogExport::AdifWarning());
+}
+
+void TestExportBox::WebPageContestSaysWhereInsteadOfMailing()
+{
+    m_fixture->rules.page = u"https://concursos.example.org/logs/"_s;
+    m_fixture->Add(u"20m"_s, u"CW"_s, u"2026-12-15"_s, u"0600"_s, u"EA1AAA"_s, u"001"_s, QString(), u"M"_s, QString());
+    m_box->SendLogByMail();
+    QCOMPARE(m_dialogs.messages,
+             QStringList{u"Este concurso no recibe las listas por correo electrónico.\rSúbalas en su página web:\r"
+                         u"https://concursos.example.org/logs/\r\rCree antes el fichero con \"Exportar listas en "
+                         u"formato Cabrillo\"."_s});
+    QVERIFY(m_mail->sent.isEmpty());
+    QCOMPARE(Files(m_temp.path()), QStringList());
+
+    // Both Cabrillo forms end their message with the page.
+    m_dialogs.saveNames << m_folder.filePath(u"EA4ZZZ.log"_s) << m_folder.filePath(u"EA4ZZZ3.log"_s);
+    m_box->ExportCabrillo();
+    m_box->CabrilloFormSelector()->setCurrentIndex(1);
+    m_box->ExportCabrillo();
+    const QString note = u"\r\rEste concurso recibe las listas en su página web:\rhttps://concursos.example.org/logs/"_s;
+    QCOMPARE(m_dialogs.messages.at(1), u"Se han procesado los siguientes ficheros:\r"_s
+                                           + QDir::toNativeSeparators(m_folder.filePath(u"EA4ZZZ.log"_s)) + note);
+    QVERIFY(m_dialogs.messages.at(2).endsWith(note));
+    QVERIFY(QFile::exists(m_folder.filePath(u"EA4ZZZ3.log"_s)));
 }
 
 QTEST_MAIN(TestExportBox)

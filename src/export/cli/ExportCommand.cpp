@@ -1,7 +1,9 @@
-// tarvox-cli export cabrillo|edi|adif FILE.tvx2 OUTPUT
+// tarvox-cli export cabrillo|edi|adif|cabrillo3|adif3 FILE.tvx2 OUTPUT
 //   writes the files the window's export writes when OUTPUT is the name chosen in its
 //   save dialog, and prints the written files one per line. An OUTPUT that is the contest
-//   file, or any .tvx2 file, is refused with nothing written.
+//   file, or any .tvx2 file, is refused with nothing written. cabrillo3 and adif3 are the
+//   forms "Cabrillo 3.0" and "ADIF 3" of the export box; for a contest whose sponsor
+//   takes logs only on its web page, cabrillo3 says where on the error output.
 #include "app/cli/CliCommand.h"
 #include "export/Adif.h"
 #include "export/ExportContest.h"
@@ -25,9 +27,9 @@ int Fail(CliContext& context, QString text)
 
 int RunExport(CliContext& context, const QStringList& args)
 {
-    static const QStringList formats{u"cabrillo"_s, u"edi"_s, u"adif"_s};
+    static const QStringList formats{u"cabrillo"_s, u"edi"_s, u"adif"_s, u"cabrillo3"_s, u"adif3"_s};
     if (args.size() != 3 || !formats.contains(args.at(0))) {
-        context.err << "Uso: tarvox-cli [--dir CARPETA] export cabrillo|edi|adif FICHERO.tvx2 SALIDA\n";
+        context.err << "Uso: tarvox-cli [--dir CARPETA] export cabrillo|edi|adif|cabrillo3|adif3 FICHERO.tvx2 SALIDA\n";
         return CliUsage;
     }
     const QString& format = args.at(0);
@@ -38,10 +40,15 @@ int RunExport(CliContext& context, const QStringList& args)
     const ExportContest contest = ExportContest::FromSession(*opened.session, context.programFolder);
 
     ExportOutcome outcome;
-    if (format == u"cabrillo") {
+    if (format == u"cabrillo" || format == u"cabrillo3") {
         if (const QString refusal = LogExport::CabrilloRefusal(contest); !refusal.isEmpty())
             return Fail(context, refusal);
-        outcome = LogExport::WriteCabrillo(contest, output);
+        outcome = format == u"cabrillo" ? LogExport::WriteCabrillo(contest, output)
+                                        : LogExport::WriteCabrillo3(contest, output);
+    } else if (format == u"adif3") {
+        if (const QString refusal = LogExport::Adif3Refusal(contest); !refusal.isEmpty())
+            return Fail(context, refusal);
+        outcome = LogExport::WriteAdif3(contest, output, AdifExportMoment(QDateTime::currentDateTime()));
     } else if (format == u"edi") {
         QString refusal = LogExport::EdiRefusal(contest);
         if (refusal.isEmpty())
@@ -58,9 +65,15 @@ int RunExport(CliContext& context, const QStringList& args)
         context.out << QDir::toNativeSeparators(path) << '\n';
     if (!outcome.Ok())
         return Fail(context, outcome.error);
+    // The written paths stay alone on the output, for scripts.
+    if (format == u"cabrillo3") {
+        if (QString note = LogExport::SubmissionPageNote(contest).trimmed(); !note.isEmpty())
+            context.err << note.replace(u'\r', u'\n') << '\n';
+    }
     return CliOk;
 }
 
-const CliRegistrar exportCommand("export", "export cabrillo|edi|adif FICHERO.tvx2 SALIDA", &RunExport);
+const CliRegistrar exportCommand("export", "export cabrillo|edi|adif|cabrillo3|adif3 FICHERO.tvx2 SALIDA",
+                                  &RunExport);
 
 } // namespace
