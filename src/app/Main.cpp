@@ -18,12 +18,9 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvox"));
-<<<<<<< HEAD
-=======
-    QApplication::setApplicationDisplayName(QStringLiteral("Tarvox"));
-    // Lets the desktop match the window to the installed menu entry (icon, name).
+    // Lets the desktop match the window to the installed menu entry (icon, name). No
+    // display name: captions are exactly the program's own.
     QGuiApplication::setDesktopFileName(QStringLiteral("es.tarvox.Tarvox"));
->>>>>>> desktop
     // Numbers are always written with "." whatever the regional settings.
     QLocale::setDefault(QLocale::c());
 
