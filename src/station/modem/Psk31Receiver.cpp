@@ -8,10 +8,18 @@
 #include <fftw3.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstdio>
 #include <cmath>
 #include <numbers>
 
 namespace {
+// TUNE: temporary knobs for experiments
+inline double Tune(const char* name, double fallback)
+{
+    const char* v = std::getenv(name);
+    return v ? std::atof(v) : fallback;
+}
 
 constexpr double BasebandRate = 500.0;          // Hz
 constexpr int SamplesPerSymbol = 16;
@@ -20,28 +28,28 @@ constexpr int DetectorHop = 64;                 // 8 looks a second
 constexpr double SearchHalfWidth = 20.0;        // Hz of carrier error the detector looks at
 constexpr double NoiseHalfWidth = 60.0;         // Hz (of the squared signal) the noise is measured in
 constexpr double DetectOffMargin = 3.0;         // dB of hysteresis
-constexpr int FramesToDrop = 3;
-constexpr double AfcGain = 0.7;
+static const int FramesToDrop = int(Tune("T_FD", 3));
+static const double AfcGain = Tune("T_AG", 0.7);
 constexpr int DataDelay = 384;                  // samples the data branch runs behind the detector
-constexpr float QualityOn = 0.15f;
+static const float QualityOn = float(Tune("T_QO", 0.15));
 // A character counts when the coherence stayed above a threshold from the separator
 // before it to the one after it: a strict one for the first character of a run (where
 // noise turns into a signal), a lenient one once characters are coming in.
-constexpr float QualityStart = 0.25f;
-constexpr float QualityRun = 0.1f;
+static const float QualityStart = float(Tune("T_QS", 0.25));
+static const float QualityRun = float(Tune("T_QR", 0.1));
 // The carrier is present while the energy of the last symbols stays this far above the
 // noise floor. The floor follows the energy only while nothing is present: creeping
 // under a long transmission, it would end up near the signal and cut it off.
-constexpr float PresenceRatio = 1.5f;
+static const float PresenceRatio = float(Tune("T_PR", 1.5));
 constexpr float PresenceFastAlpha = 1.0f / 2.0f;
 // ... and above this share of the level of the signal heard, so that the end of a
 // strong signal is noticed within two symbols; the level sinks back to the floor
 // when nothing is present.
-constexpr float PresenceShare = 0.25f;
+static const float PresenceShare = float(Tune("T_PS", 0.02));
 constexpr float LevelAlpha = 1.0f / 16.0f;
 constexpr float LevelFade = 0.9f;
 constexpr float FloorAlpha = 1.0f / 32.0f;
-constexpr float QualityAlpha = 1.0f / 8.0f;
+static const float QualityAlpha = float(Tune("T_QA", 1.0 / 8.0));
 // The energy at each sample phase is averaged over about 32 symbols (shorter, noise
 // moves the timing at low S/N), over fewer while a signal just found settles.
 constexpr float TimingAlpha = 1.0f / 32.0f;
@@ -49,12 +57,13 @@ constexpr float TimingAcquireAlpha = 1.0f / 16.0f;
 constexpr int TimingAcquireSymbols = 32;
 constexpr float TimingJump = 2.0f;
 constexpr float SnrAlpha = 1.0f / 32.0f;
-constexpr float AmplitudeAlpha = 1.0f / 32.0f;
+static const float AmplitudeAlpha = float(Tune("T_AA", 0.25));
 // Autocorrelation of the symbol pulse one symbol apart, against its energy.
-constexpr float IsiRatio = 1.0f / 6.0f;
+static const float IsiRatio = float(Tune("T_ISI", 1.0 / 6.0));
 // Loop of the phase reference, per symbol: natural frequency 0.05 rad, damping 0.707.
-constexpr double LoopA = 2.0 * 0.707 * 0.05;
-constexpr double LoopB = 0.05 * 0.05;
+static const double LoopW = Tune("T_LW", 0.05);
+static const double LoopA = 2.0 * 0.707 * LoopW;
+static const double LoopB = LoopW * LoopW;
 constexpr double MaximumDrift = 0.3;   // rad per symbol, 1.5 Hz: the AFC takes the rest
 // Calibrates the symbol S/N into a 3 kHz bandwidth (measured against known AWGN).
 constexpr double SnrOffset = -10.0 * 1.9823 - 3.0;
@@ -146,6 +155,9 @@ void Psk31Receiver::Reset()
     m_phaseEnergy.fill(0.0f);
     m_acquiringSymbols = 0;
     m_lastSymbol = m_sampleIndex - 100;
+    m_floorFrom = m_sampleIndex + DataDelay + 4 * SamplesPerSymbol;
+    m_meanLevel = 0.0f;
+    m_previousZ = Complex();
     m_theta = 0.0;
     m_omega = 0.0;
     m_quality = 0.0f;
@@ -369,7 +381,8 @@ void Psk31Receiver::DecideSymbol(Complex y)
 
     const float energy = std::norm(y);
     m_recentEnergy += PresenceFastAlpha * (energy - m_recentEnergy);
-    if (m_noiseFloor <= 0.0f)
+    static const bool fixFloor = Tune("T_FF", 1) > 0;
+    if (m_noiseFloor <= 0.0f && (!fixFloor || m_sampleIndex >= m_floorFrom))
         m_noiseFloor = energy;
     m_present = m_recentEnergy > PresenceRatio * m_noiseFloor && m_recentEnergy > PresenceShare * m_signalLevel;
     if (!m_present)
@@ -379,7 +392,14 @@ void Psk31Receiver::DecideSymbol(Complex y)
     else
         m_signalLevel = m_noiseFloor + LevelFade * (m_signalLevel - m_noiseFloor);
 
-    DecodeBit(decision == m_previousDecision);
+    static const float diffRatio = float(Tune("T_DR", 100.0));
+    if (m_present)
+        m_meanLevel += (1.0f / 64.0f) * (energy - m_meanLevel);
+    const bool differential = m_meanLevel > diffRatio * m_noiseFloor;
+    if (std::getenv("T_DBG") && m_sampleIndex % 8000 < 16) std::fprintf(stderr, "%.1f ratio %.1f\n", Now(), m_meanLevel / m_noiseFloor);
+    const bool bitDiff = (z * std::conj(m_previousZ)).real() >= 0.0f;
+    m_previousZ = z;
+    DecodeBit(differential ? bitDiff : decision == m_previousDecision);
     m_previousDecision = decision;
     const bool detected = DataDetected();
     if (detected && !m_wasDetected) {

@@ -92,7 +92,10 @@ private:
     float m_noiseFloor = 0.0f;   // symbol energy of the noise
     float m_signalLevel = 0.0f;  // symbol energy of the signal
     bool m_present = false;
-    Complex m_pending;                 // the symbol awaiting its decision
+    Complex m_pending;
+    Complex m_previousZ;
+    float m_meanLevel = 0.0f;
+    qint64 m_floorFrom = 384 + 64;                 // the symbol awaiting its decision
     float m_amplitude = 0.0f;          // of a symbol at the matched filter output
     float m_noisePower = 1.0f;
 
