@@ -8,48 +8,51 @@
 #include <fftw3.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstdio>
 #include <cmath>
 #include <numbers>
 
 namespace {
-// TUNE: temporary knobs for experiments
-inline double Tune(const char* name, double fallback)
-{
-    const char* v = std::getenv(name);
-    return v ? std::atof(v) : fallback;
-}
 
 constexpr double BasebandRate = 500.0;          // Hz
 constexpr int SamplesPerSymbol = 16;
 constexpr int DetectorSize = 512;               // about 1 s
 constexpr int DetectorHop = 64;                 // 8 looks a second
 constexpr double SearchHalfWidth = 20.0;        // Hz of carrier error the detector looks at
-constexpr double NoiseHalfWidth = 60.0;         // Hz (of the squared signal) the noise is measured in
+// ... once it has a signal: drift is slow, and a wider search lets products of the
+// signal with a strong neighbour walk the AFC onto the neighbour.
+constexpr double LockedHalfWidth = 3.0;
+// The detector's filter passes a signal up to SearchHalfWidth off (its reversals reach
+// 36 Hz) and stops a neighbour 50 Hz away, whose products with the wanted signal in the
+// squared baseband would otherwise bury the line.
+constexpr double DetectorCutoff = 30.0;         // Hz, 6 dB down
+constexpr unsigned DetectorTaps = 121;
+// Hz (of the squared signal) the noise is measured in: where the detector filter leaves
+// the squared noise flat to within a dB or so.
+constexpr double NoiseHalfWidth = 25.0;
 constexpr double DetectOffMargin = 3.0;         // dB of hysteresis
-static const int FramesToDrop = int(Tune("T_FD", 3));
-static const double AfcGain = Tune("T_AG", 0.7);
+constexpr int FramesToDrop = 3;
+constexpr double AfcGain = 0.7;
 constexpr int DataDelay = 384;                  // samples the data branch runs behind the detector
-static const float QualityOn = float(Tune("T_QO", 0.15));
+constexpr float QualityOn = 0.15f;
 // A character counts when the coherence stayed above a threshold from the separator
 // before it to the one after it: a strict one for the first character of a run (where
 // noise turns into a signal), a lenient one once characters are coming in.
-static const float QualityStart = float(Tune("T_QS", 0.25));
-static const float QualityRun = float(Tune("T_QR", 0.1));
+constexpr float QualityStart = 0.25f;
+constexpr float QualityRun = 0.1f;
 // The carrier is present while the energy of the last symbols stays this far above the
 // noise floor. The floor follows the energy only while nothing is present: creeping
 // under a long transmission, it would end up near the signal and cut it off.
-static const float PresenceRatio = float(Tune("T_PR", 1.5));
+constexpr float PresenceRatio = 1.5f;
 constexpr float PresenceFastAlpha = 1.0f / 2.0f;
 // ... and above this share of the level of the signal heard, so that the end of a
 // strong signal is noticed within two symbols; the level sinks back to the floor
-// when nothing is present.
-static const float PresenceShare = float(Tune("T_PS", 0.02));
+// when nothing is present. A fading signal spends a fifth of its time 6 dB under its
+// mean: the share is far below that (-17 dB) so that fades do not cut characters.
+constexpr float PresenceShare = 0.02f;
 constexpr float LevelAlpha = 1.0f / 16.0f;
 constexpr float LevelFade = 0.9f;
 constexpr float FloorAlpha = 1.0f / 32.0f;
-static const float QualityAlpha = float(Tune("T_QA", 1.0 / 8.0));
+constexpr float QualityAlpha = 1.0f / 8.0f;
 // The energy at each sample phase is averaged over about 32 symbols (shorter, noise
 // moves the timing at low S/N), over fewer while a signal just found settles.
 constexpr float TimingAlpha = 1.0f / 32.0f;
@@ -57,13 +60,19 @@ constexpr float TimingAcquireAlpha = 1.0f / 16.0f;
 constexpr int TimingAcquireSymbols = 32;
 constexpr float TimingJump = 2.0f;
 constexpr float SnrAlpha = 1.0f / 32.0f;
-static const float AmplitudeAlpha = float(Tune("T_AA", 0.25));
+// Quick enough to follow fading: the overlap taken out of a symbol scales with it.
+constexpr float AmplitudeAlpha = 1.0f / 4.0f;
+// A strong signal (symbol energy this many times the noise floor, about -4 dB in
+// 3 kHz) is decoded differentially, symbol against symbol: the phase loop cannot
+// follow the phase of a fading path (0.5-1 Hz of Doppler spread), and with little
+// noise the loop's averaging gains nothing. Weak signals keep the loop's 1 dB.
+constexpr float DifferentialRatio = 100.0f;
+constexpr float MeanLevelAlpha = 1.0f / 64.0f;
 // Autocorrelation of the symbol pulse one symbol apart, against its energy.
-static const float IsiRatio = float(Tune("T_ISI", 1.0 / 6.0));
+constexpr float IsiRatio = 1.0f / 6.0f;
 // Loop of the phase reference, per symbol: natural frequency 0.05 rad, damping 0.707.
-static const double LoopW = Tune("T_LW", 0.05);
-static const double LoopA = 2.0 * 0.707 * LoopW;
-static const double LoopB = LoopW * LoopW;
+constexpr double LoopA = 2.0 * 0.707 * 0.05;
+constexpr double LoopB = 0.05 * 0.05;
 constexpr double MaximumDrift = 0.3;   // rad per symbol, 1.5 Hz: the AFC takes the rest
 // Calibrates the symbol S/N into a 3 kHz bandwidth (measured against known AWGN).
 constexpr double SnrOffset = -10.0 * 1.9823 - 3.0;
@@ -96,7 +105,7 @@ struct Psk31Receiver::Dsp
 
     Dsp()
     {
-        std::vector<float> hd = Kaiser(41, 50.0 / BasebandRate);
+        std::vector<float> hd = Kaiser(DetectorTaps, DetectorCutoff / BasebandRate);
         detectorFilter = firfilt_crcf_create(hd.data(), unsigned(hd.size()));
         // Matched to the symbol: a raised cosine two symbols long.
         std::vector<float> hm(2 * SamplesPerSymbol);
@@ -133,6 +142,7 @@ Psk31Receiver::Psk31Receiver()
     , m_squared(DetectorSize)
     , m_delay(DataDelay)
     , m_detectedHistory(DataDelay, false)
+    , m_floorFrom(DataDelay + 4 * SamplesPerSymbol)
 {
     SetCarrier(m_carrier);
 }
@@ -175,6 +185,7 @@ void Psk31Receiver::Reset()
     m_codeLength = 0;
     m_zeros = 0;
     m_overflow = false;
+    m_spaceHeld = false;
     m_wasDetected = false;
     ClearHeld();
 }
@@ -296,7 +307,7 @@ void Psk31Receiver::RunCarrierDetector()
         return double(dsp.fftOut[k][0]) * dsp.fftOut[k][0] + double(dsp.fftOut[k][1]) * dsp.fftOut[k][1];
     };
     const double binWidth = BasebandRate / DetectorSize;   // of the squared signal: twice the error
-    const int search = int(2.0 * SearchHalfWidth / binWidth);
+    const int search = int(2.0 * (m_carrierDetected ? LockedHalfWidth : SearchHalfWidth) / binWidth);
     const int noise = int(NoiseHalfWidth / binWidth);
     int peak = 0;
     for (int bin = -search; bin <= search; ++bin) {
@@ -381,8 +392,9 @@ void Psk31Receiver::DecideSymbol(Complex y)
 
     const float energy = std::norm(y);
     m_recentEnergy += PresenceFastAlpha * (energy - m_recentEnergy);
-    static const bool fixFloor = Tune("T_FF", 1) > 0;
-    if (m_noiseFloor <= 0.0f && (!fixFloor || m_sampleIndex >= m_floorFrom))
+    // The floor starts from noise that has passed the delay line and the filters: from
+    // their silent start it would be near zero and call anything present.
+    if (m_noiseFloor <= 0.0f && m_sampleIndex >= m_floorFrom)
         m_noiseFloor = energy;
     m_present = m_recentEnergy > PresenceRatio * m_noiseFloor && m_recentEnergy > PresenceShare * m_signalLevel;
     if (!m_present)
@@ -392,14 +404,14 @@ void Psk31Receiver::DecideSymbol(Complex y)
     else
         m_signalLevel = m_noiseFloor + LevelFade * (m_signalLevel - m_noiseFloor);
 
-    static const float diffRatio = float(Tune("T_DR", 100.0));
     if (m_present)
-        m_meanLevel += (1.0f / 64.0f) * (energy - m_meanLevel);
-    const bool differential = m_meanLevel > diffRatio * m_noiseFloor;
-    if (std::getenv("T_DBG") && m_sampleIndex % 8000 < 16) std::fprintf(stderr, "%.1f ratio %.1f\n", Now(), m_meanLevel / m_noiseFloor);
-    const bool bitDiff = (z * std::conj(m_previousZ)).real() >= 0.0f;
+        m_meanLevel += MeanLevelAlpha * (energy - m_meanLevel);
+    else
+        m_meanLevel = m_noiseFloor + LevelFade * (m_meanLevel - m_noiseFloor);
+    const bool differential = m_meanLevel > DifferentialRatio * m_noiseFloor;
+    const bool differentialBit = (z * std::conj(m_previousZ)).real() >= 0.0f;
     m_previousZ = z;
-    DecodeBit(differential ? bitDiff : decision == m_previousDecision);
+    DecodeBit(differential ? differentialBit : decision == m_previousDecision);
     m_previousDecision = decision;
     const bool detected = DataDetected();
     if (detected && !m_wasDetected) {
@@ -445,8 +457,19 @@ void Psk31Receiver::DecodeBit(bool bit)
         const bool plausible = framed && m_characterQuality > QualityStart;
         m_separatorGood = separatorGood;
         m_inRun = DataDetected() && separatorGood && (m_inRun || (good && byte >= 0));
-        if (byte >= 0)
+        // A space is one "1" between separators: one bit error in the reversals before
+        // or after a transmission makes one. It prints only once a character follows it.
+        if (byte == ' ') {
+            m_spaceHeld = plausible;
+            m_spaceGood = DataDetected() && good;
+        } else if (byte >= 0) {
+            if (m_spaceHeld && plausible)
+                Deliver(quint8(' '), m_spaceGood && DataDetected() && good, true, Now());
+            m_spaceHeld = false;
             Deliver(quint8(byte), DataDetected() && good, plausible, Now());
+        } else {
+            m_spaceHeld = false;
+        }
         return;
     }
     if (m_codeLength > Varicode::MaximumLength + 1) {
