@@ -26,9 +26,9 @@ constexpr double LockedHalfWidth = 3.0;
 // squared baseband would otherwise bury the line.
 constexpr double DetectorCutoff = 30.0;         // Hz, 6 dB down
 constexpr unsigned DetectorTaps = 121;
-// Hz (of the squared signal) the noise is measured in: where the detector filter leaves
-// the squared noise flat to within a dB or so.
-constexpr double NoiseHalfWidth = 25.0;
+// Hz (of the squared signal) around the line the noise is measured in: the detector
+// filter makes the squared noise fall away from zero, so it is measured near the line.
+constexpr double NoiseHalfWidth = 16.0;
 constexpr double DetectOffMargin = 3.0;         // dB of hysteresis
 constexpr int FramesToDrop = 3;
 constexpr double AfcGain = 0.7;
@@ -316,7 +316,7 @@ void Psk31Receiver::RunCarrierDetector()
     }
     double noiseSum = 0.0;
     int noiseBins = 0;
-    for (int bin = -noise; bin <= noise; ++bin) {
+    for (int bin = peak - noise; bin <= peak + noise; ++bin) {
         if (std::abs(bin - peak) > 3) {
             noiseSum += power(bin);
             ++noiseBins;
@@ -456,10 +456,12 @@ void Psk31Receiver::DecodeBit(bool bit)
         const bool good = framed && m_characterQuality > threshold;
         const bool plausible = framed && m_characterQuality > QualityStart;
         m_separatorGood = separatorGood;
+        const bool wasInRun = m_inRun;
         m_inRun = DataDetected() && separatorGood && (m_inRun || (good && byte >= 0));
         // A space is one "1" between separators: one bit error in the reversals before
-        // or after a transmission makes one. It prints only once a character follows it.
-        if (byte == ' ') {
+        // a transmission makes one. Starting a run, it prints only once a character
+        // follows it.
+        if (byte == ' ' && !wasInRun) {
             m_spaceHeld = plausible;
             m_spaceGood = DataDetected() && good;
         } else if (byte >= 0) {
