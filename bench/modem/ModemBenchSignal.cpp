@@ -10,14 +10,17 @@
 
 namespace ModemBenchSignal {
 
-QByteArray ContestText(int length)
+QByteArray ContestText(int length, int variant)
 {
-    static const char* const Calls[] = {"EA4ZZZ", "EA3XYZ", "EA1ABC", "EC7DEF", "EA8QRP", "EB5GHI",
-                                        "F5JKL", "DL1MNO", "G4PQR", "IK2STU", "OH2VWX", "K1YZA"};
+    static const char* const OurCalls[] = {"EA4ZZZ", "EA3XYZ", "EA1ABC", "EC7DEF", "EA8QRP", "EB5GHI",
+                                           "F5JKL", "DL1MNO", "G4PQR", "IK2STU", "OH2VWX", "K1YZA"};
+    static const char* const OtherCalls[] = {"OK1HQW", "SP9UVB", "YU1KJD", "HA5WQT", "LZ2BNM", "9A3RFP",
+                                             "S51CXJ", "OE6VKY", "ON4HJW", "PA3QZX", "SM5FBD", "LY2UTJ"};
     static const char* const Provinces[] = {"M", "B", "LU", "SE", "TF", "V", "Z", "O", "BI", "CO"};
+    const auto& Calls = variant == 0 ? OurCalls : OtherCalls;
     QByteArray text;
-    std::mt19937 random(7);
-    int serial = 1;
+    std::mt19937 random(variant == 0 ? 7u : 11u);
+    int serial = variant == 0 ? 1 : 601;
     while (text.size() < length) {
         const char* call = Calls[random() % std::size(Calls)];
         switch (random() % 4) {
@@ -82,7 +85,7 @@ std::vector<float> AddNoise(const std::vector<float>& signal, double snrDb, unsi
     return audio;
 }
 
-QByteArray Receive(int mode, double carrier, const std::vector<float>& audio)
+QByteArray Receive(int mode, double carrier, const std::vector<float>& audio, std::vector<double>* times)
 {
     SoundCardModem modem;
     modem.SetMode(mode);
@@ -91,8 +94,12 @@ QByteArray Receive(int mode, double carrier, const std::vector<float>& audio)
     QByteArray received;
     QObject::connect(&modem, &SoundCardModem::CharReceived,
                      [&](int, const QString&, int code) { received += char(code); });
-    for (size_t done = 0; done < audio.size(); done += 4096)
-        modem.ProcessInput(audio.data() + done, int(std::min<size_t>(4096, audio.size() - done)));
+    const size_t block = times ? 160 : 4096;
+    for (size_t done = 0; done < audio.size(); done += block) {
+        modem.ProcessInput(audio.data() + done, int(std::min(block, audio.size() - done)));
+        if (times)
+            times->resize(size_t(received.size()), double(done + block) / 8000.0);
+    }
     return received;
 }
 

@@ -18,7 +18,17 @@ constexpr int SamplesPerSymbol = 16;
 constexpr int DetectorSize = 512;               // about 1 s
 constexpr int DetectorHop = 64;                 // 8 looks a second
 constexpr double SearchHalfWidth = 20.0;        // Hz of carrier error the detector looks at
-constexpr double NoiseHalfWidth = 60.0;         // Hz (of the squared signal) the noise is measured in
+// ... once it has a signal: drift is slow, and a wider search lets products of the
+// signal with a strong neighbour walk the AFC onto the neighbour.
+constexpr double LockedHalfWidth = 3.0;
+// The detector's filter passes a signal up to SearchHalfWidth off (its reversals reach
+// 36 Hz) and stops a neighbour 50 Hz away, whose products with the wanted signal in the
+// squared baseband would otherwise bury the line.
+constexpr double DetectorCutoff = 30.0;         // Hz, 6 dB down
+constexpr unsigned DetectorTaps = 121;
+// Hz (of the squared signal) around the line the noise is measured in: the detector
+// filter makes the squared noise fall away from zero, so it is measured near the line.
+constexpr double NoiseHalfWidth = 16.0;
 constexpr double DetectOffMargin = 3.0;         // dB of hysteresis
 constexpr int FramesToDrop = 3;
 constexpr double AfcGain = 0.7;
@@ -36,8 +46,9 @@ constexpr float PresenceRatio = 1.5f;
 constexpr float PresenceFastAlpha = 1.0f / 2.0f;
 // ... and above this share of the level of the signal heard, so that the end of a
 // strong signal is noticed within two symbols; the level sinks back to the floor
-// when nothing is present.
-constexpr float PresenceShare = 0.25f;
+// when nothing is present. A fading signal spends a fifth of its time 6 dB under its
+// mean: the share is far below that (-17 dB) so that fades do not cut characters.
+constexpr float PresenceShare = 0.02f;
 constexpr float LevelAlpha = 1.0f / 16.0f;
 constexpr float LevelFade = 0.9f;
 constexpr float FloorAlpha = 1.0f / 32.0f;
@@ -49,7 +60,14 @@ constexpr float TimingAcquireAlpha = 1.0f / 16.0f;
 constexpr int TimingAcquireSymbols = 32;
 constexpr float TimingJump = 2.0f;
 constexpr float SnrAlpha = 1.0f / 32.0f;
-constexpr float AmplitudeAlpha = 1.0f / 32.0f;
+// Quick enough to follow fading: the overlap taken out of a symbol scales with it.
+constexpr float AmplitudeAlpha = 1.0f / 4.0f;
+// A strong signal (symbol energy this many times the noise floor, about -4 dB in
+// 3 kHz) is decoded differentially, symbol against symbol: the phase loop cannot
+// follow the phase of a fading path (0.5-1 Hz of Doppler spread), and with little
+// noise the loop's averaging gains nothing. Weak signals keep the loop's 1 dB.
+constexpr float DifferentialRatio = 100.0f;
+constexpr float MeanLevelAlpha = 1.0f / 64.0f;
 // Autocorrelation of the symbol pulse one symbol apart, against its energy.
 constexpr float IsiRatio = 1.0f / 6.0f;
 // Loop of the phase reference, per symbol: natural frequency 0.05 rad, damping 0.707.
@@ -87,7 +105,7 @@ struct Psk31Receiver::Dsp
 
     Dsp()
     {
-        std::vector<float> hd = Kaiser(41, 50.0 / BasebandRate);
+        std::vector<float> hd = Kaiser(DetectorTaps, DetectorCutoff / BasebandRate);
         detectorFilter = firfilt_crcf_create(hd.data(), unsigned(hd.size()));
         // Matched to the symbol: a raised cosine two symbols long.
         std::vector<float> hm(2 * SamplesPerSymbol);
@@ -124,6 +142,7 @@ Psk31Receiver::Psk31Receiver()
     , m_squared(DetectorSize)
     , m_delay(DataDelay)
     , m_detectedHistory(DataDelay, false)
+    , m_floorFrom(DataDelay + 4 * SamplesPerSymbol)
 {
     SetCarrier(m_carrier);
 }
@@ -146,6 +165,9 @@ void Psk31Receiver::Reset()
     m_phaseEnergy.fill(0.0f);
     m_acquiringSymbols = 0;
     m_lastSymbol = m_sampleIndex - 100;
+    m_floorFrom = m_sampleIndex + DataDelay + 4 * SamplesPerSymbol;
+    m_meanLevel = 0.0f;
+    m_previousZ = Complex();
     m_theta = 0.0;
     m_omega = 0.0;
     m_quality = 0.0f;
@@ -163,6 +185,7 @@ void Psk31Receiver::Reset()
     m_codeLength = 0;
     m_zeros = 0;
     m_overflow = false;
+    m_spaceHeld = false;
     m_wasDetected = false;
     ClearHeld();
 }
@@ -284,7 +307,7 @@ void Psk31Receiver::RunCarrierDetector()
         return double(dsp.fftOut[k][0]) * dsp.fftOut[k][0] + double(dsp.fftOut[k][1]) * dsp.fftOut[k][1];
     };
     const double binWidth = BasebandRate / DetectorSize;   // of the squared signal: twice the error
-    const int search = int(2.0 * SearchHalfWidth / binWidth);
+    const int search = int(2.0 * (m_carrierDetected ? LockedHalfWidth : SearchHalfWidth) / binWidth);
     const int noise = int(NoiseHalfWidth / binWidth);
     int peak = 0;
     for (int bin = -search; bin <= search; ++bin) {
@@ -293,7 +316,7 @@ void Psk31Receiver::RunCarrierDetector()
     }
     double noiseSum = 0.0;
     int noiseBins = 0;
-    for (int bin = -noise; bin <= noise; ++bin) {
+    for (int bin = peak - noise; bin <= peak + noise; ++bin) {
         if (std::abs(bin - peak) > 3) {
             noiseSum += power(bin);
             ++noiseBins;
@@ -369,7 +392,9 @@ void Psk31Receiver::DecideSymbol(Complex y)
 
     const float energy = std::norm(y);
     m_recentEnergy += PresenceFastAlpha * (energy - m_recentEnergy);
-    if (m_noiseFloor <= 0.0f)
+    // The floor starts from noise that has passed the delay line and the filters: from
+    // their silent start it would be near zero and call anything present.
+    if (m_noiseFloor <= 0.0f && m_sampleIndex >= m_floorFrom)
         m_noiseFloor = energy;
     m_present = m_recentEnergy > PresenceRatio * m_noiseFloor && m_recentEnergy > PresenceShare * m_signalLevel;
     if (!m_present)
@@ -379,7 +404,14 @@ void Psk31Receiver::DecideSymbol(Complex y)
     else
         m_signalLevel = m_noiseFloor + LevelFade * (m_signalLevel - m_noiseFloor);
 
-    DecodeBit(decision == m_previousDecision);
+    if (m_present)
+        m_meanLevel += MeanLevelAlpha * (energy - m_meanLevel);
+    else
+        m_meanLevel = m_noiseFloor + LevelFade * (m_meanLevel - m_noiseFloor);
+    const bool differential = m_meanLevel > DifferentialRatio * m_noiseFloor;
+    const bool differentialBit = (z * std::conj(m_previousZ)).real() >= 0.0f;
+    m_previousZ = z;
+    DecodeBit(differential ? differentialBit : decision == m_previousDecision);
     m_previousDecision = decision;
     const bool detected = DataDetected();
     if (detected && !m_wasDetected) {
@@ -424,9 +456,22 @@ void Psk31Receiver::DecodeBit(bool bit)
         const bool good = framed && m_characterQuality > threshold;
         const bool plausible = framed && m_characterQuality > QualityStart;
         m_separatorGood = separatorGood;
+        const bool wasInRun = m_inRun;
         m_inRun = DataDetected() && separatorGood && (m_inRun || (good && byte >= 0));
-        if (byte >= 0)
+        // A space is one "1" between separators: one bit error in the reversals before
+        // a transmission makes one. Starting a run, it prints only once a character
+        // follows it.
+        if (byte == ' ' && !wasInRun) {
+            m_spaceHeld = plausible;
+            m_spaceGood = DataDetected() && good;
+        } else if (byte >= 0) {
+            if (m_spaceHeld && plausible)
+                Deliver(quint8(' '), m_spaceGood && DataDetected() && good, true, Now());
+            m_spaceHeld = false;
             Deliver(quint8(byte), DataDetected() && good, plausible, Now());
+        } else {
+            m_spaceHeld = false;
+        }
         return;
     }
     if (m_codeLength > Varicode::MaximumLength + 1) {

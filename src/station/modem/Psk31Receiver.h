@@ -93,6 +93,9 @@ private:
     float m_signalLevel = 0.0f;  // symbol energy of the signal
     bool m_present = false;
     Complex m_pending;                 // the symbol awaiting its decision
+    Complex m_previousZ;               // the symbol decided last, for differential decisions
+    float m_meanLevel = 0.0f;          // slow symbol energy of the signal heard
+    qint64 m_floorFrom = 0;            // sample index from which the noise floor may start
     float m_amplitude = 0.0f;          // of a symbol at the matched filter output
     float m_noisePower = 1.0f;
 
@@ -101,5 +104,7 @@ private:
     int m_codeLength = 0;
     int m_zeros = 0;
     bool m_overflow = false;
+    bool m_spaceHeld = false;   // a space decoded, waiting for a character after it
+    bool m_spaceGood = false;
     bool m_wasDetected = false;
 };
