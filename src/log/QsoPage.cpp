@@ -9,6 +9,9 @@
 #include "log/QsoEntryBox.h"
 #include "log/RateHistory.h"
 #include "log/StatisticsBox.h"
+#include "refdata/CallCheckDisplays.h"
+#include "refdata/DXCC.h"
+#include "refdata/MastCall.h"
 #include "rules/Concurso.h"
 
 #include <QComboBox>
@@ -31,7 +34,12 @@ QsoPage::QsoPage(ContestSession& session, RateHistory& rate, IDialogs& dialogs, 
       m_tabs(new QTabWidget(this)),
       m_logBox(new QGroupBox(QStringLiteral("Log: "), this)),
       m_logView(new LogGridView(session.Log().Grid(), m_logBox)),
-      m_statistics(new StatisticsBox(this))
+      m_statistics(new StatisticsBox(this)),
+      m_partial(new PartialCallList(
+          session.Log().Marks(),
+          [this] { return MarkLists::BandIndex(m_entry->BandSelector()->currentText()); }, this)),
+      m_callCheck(new CallCheckGrid(this)),
+      m_stationInfo(new StationInfoBox(this))
 {
     auto* logLayout = new QVBoxLayout(m_logBox);
     logLayout->setContentsMargins(2, 2, 2, 2);
@@ -41,30 +49,52 @@ QsoPage::QsoPage(ContestSession& session, RateHistory& rate, IDialogs& dialogs, 
     auto* logPageLayout = new QHBoxLayout(logPage);
     logPageLayout->setContentsMargins(2, 2, 2, 2);
     logPageLayout->addWidget(m_logBox, 1);
-    auto* rightColumn = new QVBoxLayout;
-    rightColumn->addWidget(m_state);
-    rightColumn->addWidget(m_statistics);
-    rightColumn->addStretch();
-    logPageLayout->addLayout(rightColumn);
-    // The captions of both boxes grow with the score ("Máxima distancia ..."): they must
-    // not push the log and the boxes sideways while the operator works.
+    // The partial-call list belongs beside the entry fields, but the entry box keeps its
+    // width (520 or 601 px) and the row above has no room left: it heads the call check.
+    auto* checkColumn = new QVBoxLayout;
+    checkColumn->addWidget(m_partial, 0, Qt::AlignLeft);
+    checkColumn->addWidget(m_callCheck);
+    checkColumn->addStretch();
+    logPageLayout->addLayout(checkColumn);
+    // The captions of the log box grows with the score: it must not push the log
+    // sideways while the operator works.
     m_logBox->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    const int columnWidth = std::max(m_state->sizeHint().width(), m_statistics->sizeHint().width());
-    m_state->setFixedWidth(columnWidth);
-    m_statistics->setFixedWidth(columnWidth);
+    m_tabs->setObjectName(QStringLiteral("lowerTabs"));
     m_tabs->setTabPosition(QTabWidget::South);
     m_tabs->addTab(logPage, QStringLiteral("&Log"));
     for (const QString& caption : {QStringLiteral("Mult. &EA"), QStringLiteral("&Mult. DXCC"),
                                    QStringLiteral("Mult. U&SA y Canadá"), QStringLiteral("Mult. &V-U-SHF")})
         m_tabs->addTab(new QWidget(m_tabs), caption);
 
+    // Beside the lower tabs: the station information and the statistics, hidden (and
+    // covered by the wider tabs) on the boards that need the room.
+    m_besideTabs = new QWidget(this);
+    auto* beside = new QVBoxLayout(m_besideTabs);
+    beside->setContentsMargins(0, 0, 0, 0);
+    beside->addWidget(m_participant);
+    beside->addWidget(m_stationInfo);
+    beside->addWidget(m_statistics);
+    beside->addStretch();
+    m_statistics->setFixedWidth(m_stationInfo->width());
+    m_participant->setFixedWidth(m_stationInfo->width());
+    auto* lower = new QHBoxLayout;
+    lower->setContentsMargins(0, 0, 0, 0);
+    lower->addWidget(m_tabs);
+    lower->addWidget(m_besideTabs);
+    lower->addStretch();
+
     auto* top = new QHBoxLayout;
     top->addWidget(m_entry, 0, Qt::AlignTop);
-    top->addWidget(m_participant, 1, Qt::AlignTop);
+    // "Estado actual:" stays in sight on every tab; the participant box, a mirror of
+    // the configuration, goes beside the tabs where there is room for it.
+    top->addWidget(m_state, 0, Qt::AlignTop);
+    top->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 2);
     layout->addLayout(top);
-    layout->addWidget(m_tabs, 1);
+    layout->addLayout(lower, 1);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &QsoPage::OnLowerTabChange);
+    OnLowerTabChange();
 
     connect(m_state, &CurrentStateBox::BandUp, this, &QsoPage::BandUp);
     connect(m_state, &CurrentStateBox::BandDown, this, &QsoPage::BandDown);
@@ -80,6 +110,16 @@ QsoPage::QsoPage(ContestSession& session, RateHistory& rate, IDialogs& dialogs, 
     connect(m_entry, &QsoEntryBox::CallChanged, this, &QsoPage::OnCallChanged);
     connect(m_entry, &QsoEntryBox::SelectionChanged, m_logView->Model(), &LogGridModel::SetSelectedQso);
     connect(m_logView, &LogGridView::QsoClicked, m_entry, &QsoEntryBox::SelectQso);
+    connect(m_partial, &PartialCallList::EntryClicked, this, [this](const QString& entry) {
+        m_entry->CallField()->setText(entry);
+        m_entry->CallField()->setFocus();
+    });
+    // As a selection and a double click in the log grid.
+    connect(m_callCheck, &CallCheckGrid::QsoSelected, m_entry, &QsoEntryBox::SelectQso);
+    connect(m_callCheck, &CallCheckGrid::DoubleClicked, this, [this] {
+        if (!m_entry->StartModification())
+            m_logView->viewport()->update();
+    });
     connect(m_logView, &LogGridView::QsoDoubleClicked, this, [this] {
         if (!m_entry->StartModification())
             m_logView->viewport()->update();
@@ -96,9 +136,25 @@ QString QsoPage::ScoreCaption() const
     return m_statistics->title();
 }
 
+void QsoPage::OnLowerTabChange()
+{
+    const int index = m_tabs->currentIndex();
+    const bool narrow = index == LogTab || index == MapTab;
+    m_tabs->setFixedWidth(narrow ? NarrowTabsWidth : WideTabsWidth);
+    m_besideTabs->setVisible(narrow);
+}
+
+void QsoPage::SetReferenceData(const TDXCC& countries, TMasterCallDB& master, const QStringList& ownStation)
+{
+    m_countries = &countries;
+    m_master = &master;
+    m_ownStation = &ownStation;
+}
+
 void QsoPage::ShowChoice(const QString& band, const QString& mode)
 {
     m_entry->ContestChanged();
+    m_callCheck->Model()->SetBands(m_session.Log().Bands());
     m_logView->Refresh();
     m_statistics->Show(m_session.Log().Statistics());
     SelectBand(band);
@@ -109,6 +165,7 @@ void QsoPage::ShowChoice(const QString& band, const QString& mode)
 void QsoPage::ContestOpened(const QString& band)
 {
     m_entry->ContestChanged();
+    m_callCheck->Model()->SetBands(m_session.Log().Bands());
     m_logView->Refresh();
     // The score caption is for the contest's own band, so the band goes first.
     SelectBand(band);
@@ -244,9 +301,35 @@ void QsoPage::RefreshLogCaption()
 
 void QsoPage::OnCallChanged(const QString& call)
 {
-    QPushButton* add = m_entry->AddButton();
+    const LogGrid& grid = m_session.Log().Grid();
+    const MarkLists& marks = m_session.Log().Marks();
+    if (m_countries) {
+        static const QStringList noStation;
+        CallCheck::FillStationLines(call, *m_countries, m_ownStation ? *m_ownStation : noStation, m_stationLines);
+        m_stationInfo->Show(m_stationLines);
+    }
+    CallCheck::FillPartialList(call, grid, m_master, m_partialBuffer);
+    m_partial->Model()->SetEntries(m_partialBuffer);
+    CallCheck::FillCheckGrid(MarkLists::BaseCall(call), grid, marks, m_callCheck->Model()->Bands(), m_cellBuffer,
+                             m_carried);
+    m_callCheck->Model()->SetCells(m_cellBuffer);
+    m_entry->ApplyCallCheck(m_carried);
+    // Entries keep their text but may change colour (a band change, a QSO logged).
+    m_partial->viewport()->update();
+
     const bool duplicate = m_session.IsOpen()
                            && m_session.Log().IsDuplicate(call, m_entry->BandSelector()->currentText());
+    if (duplicate == m_duplicateShown)
+        return;
+    // A palette, not a style sheet: this runs on every keystroke and a style sheet
+    // restyles the button each time.
+    m_duplicateShown = duplicate;
+    QPushButton* add = m_entry->AddButton();
     add->setText(duplicate ? QStringLiteral("DUPLICADO") : QStringLiteral("Añadir"));
-    add->setStyleSheet(duplicate ? QStringLiteral("color: red; font-weight: bold") : QString());
+    QPalette palette = add->palette();
+    palette.setColor(QPalette::ButtonText, duplicate ? QColor(Qt::red) : QColor(Qt::black));
+    add->setPalette(palette);
+    QFont font = add->font();
+    font.setBold(duplicate);
+    add->setFont(font);
 }

@@ -1,8 +1,15 @@
 #pragma once
 
+#include "refdata/CallCheck.h"
+
 #include <QWidget>
 
+class CallCheckGrid;
 class ContestSession;
+class PartialCallList;
+class StationInfoBox;
+class TDXCC;
+class TMasterCallDB;
 class CurrentStateBox;
 class IClock;
 class IDialogs;
@@ -30,6 +37,14 @@ public:
     LogGridView* LogView() const { return m_logView; }
     StatisticsBox* Statistics() const { return m_statistics; }
     QTabWidget* Tabs() const { return m_tabs; }
+    PartialCallList* PartialCalls() const { return m_partial; }
+    CallCheckGrid* CallCheck() const { return m_callCheck; }
+    StationInfoBox* StationInfo() const { return m_stationInfo; }
+
+    // What the call check reads besides the log: the country file, the master list
+    // (searching keeps its matches) and the own call's country information list. All
+    // three outlive the page.
+    void SetReferenceData(const TDXCC& countries, TMasterCallDB& master, const QStringList& ownStation);
     QString LogCaption() const;
     QString ScoreCaption() const;
 
@@ -49,6 +64,14 @@ public:
     void FillSent();
     // Once a second: the rate figure.
     void Tick();
+
+    // Indexes of the lower tabs, and their two widths: narrow with the station
+    // information and statistics beside them, wide over them.
+    enum LowerTab { LogTab = 0, EaBoardTab, CountryBoardTab, UsaBoardTab, MapTab };
+    static constexpr int NarrowTabsWidth = 573;
+    static constexpr int WideTabsWidth = 777;
+    // Widths and the boxes beside the tabs for the tab shown.
+    void OnLowerTabChange();
 
 signals:
     void BandShown(const QString& band);
@@ -74,4 +97,17 @@ private:
     QGroupBox* m_logBox;
     LogGridView* m_logView;
     StatisticsBox* m_statistics;
+    QWidget* m_besideTabs = nullptr;
+    PartialCallList* m_partial;
+    CallCheckGrid* m_callCheck;
+    StationInfoBox* m_stationInfo;
+    const TDXCC* m_countries = nullptr;
+    TMasterCallDB* m_master = nullptr;
+    const QStringList* m_ownStation = nullptr;
+    bool m_duplicateShown = false;
+    // Reused on every keystroke: the call check allocates nothing per log row.
+    QStringList m_partialBuffer;
+    CallCheck::CheckCells m_cellBuffer;
+    CallCheck::CarriedValues m_carried;
+    CallCheck::StationLines m_stationLines;
 };
