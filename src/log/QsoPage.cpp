@@ -12,6 +12,9 @@
 #include "refdata/CallCheckDisplays.h"
 #include "refdata/DXCC.h"
 #include "refdata/MastCall.h"
+#include "refdata/MultiplierBoards.h"
+#include "app/Dialogs.h"
+#include "app/SaveFileChoice.h"
 #include "rules/Concurso.h"
 
 #include <QComboBox>
@@ -21,6 +24,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QImageWriter>
+#include <QScrollArea>
+#include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 QsoPage::QsoPage(ContestSession& session, RateHistory& rate, IDialogs& dialogs, IClock& clock, QWidget* parent)
@@ -39,7 +46,8 @@ QsoPage::QsoPage(ContestSession& session, RateHistory& rate, IDialogs& dialogs, 
           session.Log().Marks(),
           [this] { return MarkLists::BandIndex(m_entry->BandSelector()->currentText()); }, this)),
       m_callCheck(new CallCheckGrid(this)),
-      m_stationInfo(new StationInfoBox(this))
+      m_stationInfo(new StationInfoBox(this)),
+      m_dialogs(dialogs)
 {
     auto* logLayout = new QVBoxLayout(m_logBox);
     logLayout->setContentsMargins(2, 2, 2, 2);
@@ -62,9 +70,7 @@ QsoPage::QsoPage(ContestSession& session, RateHistory& rate, IDialogs& dialogs, 
     m_tabs->setObjectName(QStringLiteral("lowerTabs"));
     m_tabs->setTabPosition(QTabWidget::South);
     m_tabs->addTab(logPage, QStringLiteral("&Log"));
-    for (const QString& caption : {QStringLiteral("Mult. &EA"), QStringLiteral("&Mult. DXCC"),
-                                   QStringLiteral("Mult. U&SA y Canadá"), QStringLiteral("Mult. &V-U-SHF")})
-        m_tabs->addTab(new QWidget(m_tabs), caption);
+    BuildBoards();
 
     // Beside the lower tabs: the station information and the statistics, hidden (and
     // covered by the wider tabs) on the boards that need the room.
@@ -136,12 +142,141 @@ QString QsoPage::ScoreCaption() const
     return m_statistics->title();
 }
 
+void QsoPage::BuildBoards()
+{
+    const MarkLists& marks = m_session.Log().Marks();
+    auto twoGrids = [&](QSize cell, BoardGrid*& first, BoardGrid*& second) {
+        auto* page = new QWidget(m_tabs);
+        auto* column = new QVBoxLayout(page);
+        column->setContentsMargins(2, 2, 2, 2);
+        first = new BoardGrid(marks, cell, QPoint(7, 1), 9, page);
+        second = new BoardGrid(marks, cell, QPoint(7, 1), 9, page);
+        column->addWidget(first);
+        column->addWidget(second);
+        column->addStretch();
+        return page;
+    };
+    QWidget* ea = twoGrids(QSize(22, 13), m_eaFirst, m_eaSecond);
+    MultiplierBoards::SetupEaBoard(*m_eaFirst->Board(), *m_eaSecond->Board());
+    QWidget* usa = twoGrids(QSize(21, 13), m_usaFirst, m_usaSecond);
+    MultiplierBoards::SetupUsaBoard(*m_usaFirst->Board(), *m_usaSecond->Board());
+    for (BoardGrid* grid : {m_eaFirst, m_eaSecond, m_usaFirst, m_usaSecond})
+        grid->FitToGrid(true);
+
+    auto* countryPage = new QWidget(m_tabs);
+    auto* countryLayout = new QVBoxLayout(countryPage);
+    countryLayout->setContentsMargins(2, 2, 2, 2);
+    m_country = new BoardGrid(marks, QSize(40, 16), QPoint(16, 2), 11, countryPage);
+    MultiplierBoards::SetupCountryBoard(*m_country->Board(), {}, false);
+    m_country->FitToGrid(false);
+    countryLayout->addWidget(m_country);
+    countryLayout->addStretch();
+
+    auto* mapPage = new QWidget(m_tabs);
+    auto* mapLayout = new QHBoxLayout(mapPage);
+    mapLayout->setContentsMargins(2, 2, 2, 2);
+    m_map = new VushfMap(mapPage);
+    m_mapButton = new QToolButton(mapPage);
+    m_mapButton->setObjectName(QStringLiteral("mapPictureButton"));
+    m_mapButton->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    m_mapButton->setToolTip(QStringLiteral("Guardar mapa"));
+    m_mapButton->setFocusPolicy(Qt::NoFocus);
+    mapLayout->addWidget(m_map, 0, Qt::AlignTop);
+    mapLayout->addWidget(m_mapButton, 0, Qt::AlignTop);
+    mapLayout->addStretch();
+    connect(m_mapButton, &QToolButton::clicked, this, &QsoPage::SaveMapPicture);
+
+    m_tabs->addTab(ea, QStringLiteral("Mult. &EA"));
+    m_tabs->addTab(countryPage, QStringLiteral("&Mult. DXCC"));
+    m_tabs->addTab(usa, QStringLiteral("Mult. U&SA y Canadá"));
+    m_tabs->addTab(mapPage, QStringLiteral("Mult. &V-U-SHF"));
+}
+
+void QsoPage::SetupCountryBoard()
+{
+    QStringList prefixes;
+    if (m_countries)
+        m_countries->GetEntityPrefixes(prefixes);
+    MultiplierBoards::SetupCountryBoard(*m_country->Board(), prefixes, m_session.IsOpen() && m_session.UsesLocator());
+    m_country->FitToGrid(false);
+    const bool starred = m_session.IsOpen() && m_session.Rules()->CountsStarredEntities() != 0;
+    m_tabs->setTabText(CountryBoardTab, starred ? QStringLiteral("&Mult. EADX") : QStringLiteral("&Mult. DXCC"));
+}
+
+void QsoPage::RefreshActiveBoard()
+{
+    switch (m_tabs->currentIndex()) {
+    case EaBoardTab:
+        m_eaFirst->Board()->Refresh();
+        m_eaSecond->Board()->Refresh();
+        break;
+    case CountryBoardTab:
+        m_country->Board()->Refresh();
+        break;
+    case UsaBoardTab:
+        m_usaFirst->Board()->Refresh();
+        m_usaSecond->Board()->Refresh();
+        break;
+    case MapTab:
+        DrawWorkedSquares();
+        break;
+    default:
+        break;
+    }
+}
+
+void QsoPage::DrawWorkedSquares()
+{
+    QStringList squares;
+    if (m_session.IsOpen() && m_session.UsesLocator() && m_tabs->currentIndex() == MapTab) {
+        const int band = MarkLists::BandIndex(m_entry->BandSelector()->currentText());
+        const QSet<QString>& worked = m_session.Log().Marks().FirstMults(band);
+        squares = QStringList(worked.begin(), worked.end());
+        squares.sort();
+    }
+    m_map->SetSquares(squares);
+}
+
+void QsoPage::SaveMapPicture()
+{
+    if (!m_session.IsOpen()) {
+        m_dialogs.Message(QStringLiteral("No hay ningun concurso seleccionado."));
+        return;
+    }
+    if (!m_session.UsesLocator()) {
+        m_dialogs.Message(QStringLiteral("Este concurso no trabaja con locators."));
+        return;
+    }
+    const LogGrid& grid = m_session.Log().Grid();
+    if (grid.QsoCount() == 0) {
+        m_dialogs.Message(QStringLiteral("No hay contactos en el log."));
+        return;
+    }
+    const QString path = SaveFileChoice::Choose(m_dialogs, QStringLiteral("Guardar mapa"), QString(), QString(),
+                                                {QStringLiteral("*.jpg")}, QStringLiteral("jpg"));
+    if (path.isEmpty())
+        return;
+    const QString band = m_entry->BandSelector()->currentText();
+    QString caption = m_session.Rules()->GetContestId() + u' ' + grid.At(LogGrid::DateColumn, 1).left(4)
+                      + QStringLiteral(" - ") + m_session.Settings().callsign + QStringLiteral(" - ") + band;
+    m_dialogs.InputText(QStringLiteral("Tarvox"), QStringLiteral("Introduzca el texto para el mapa:"), caption);
+    const QSet<QString>& worked = m_session.Log().Marks().FirstMults(MarkLists::BandIndex(band));
+    QStringList squares(worked.begin(), worked.end());
+    squares.sort();
+    const QImage picture = MapPicture::Draw(squares, m_session.Header().station, u' ' + caption + u' ');
+    QImageWriter writer(path, "jpg");
+    writer.setQuality(75);
+    if (picture.isNull() || !writer.write(picture))
+        m_dialogs.Message(writer.errorString(), IDialogs::Icon::Error);
+}
+
 void QsoPage::OnLowerTabChange()
 {
     const int index = m_tabs->currentIndex();
     const bool narrow = index == LogTab || index == MapTab;
     m_tabs->setFixedWidth(narrow ? NarrowTabsWidth : WideTabsWidth);
     m_besideTabs->setVisible(narrow);
+    DrawWorkedSquares();
 }
 
 void QsoPage::SetReferenceData(const TDXCC& countries, TMasterCallDB& master, const QStringList& ownStation)
@@ -166,6 +301,7 @@ void QsoPage::ContestOpened(const QString& band)
 {
     m_entry->ContestChanged();
     m_callCheck->Model()->SetBands(m_session.Log().Bands());
+    SetupCountryBoard();
     m_logView->Refresh();
     // The score caption is for the contest's own band, so the band goes first.
     SelectBand(band);
@@ -175,6 +311,7 @@ void QsoPage::ContestOpened(const QString& band)
     const QString lastMode = grid.QsoCount() > 0 ? grid.At(LogGrid::ModeColumn, grid.QsoCount()) : QString();
     SelectMode(modes.contains(lastMode) ? lastMode : modes.value(0));
     m_entry->StartRealTimeEntry();
+    DrawWorkedSquares();
 }
 
 void QsoPage::ContestClosed()
@@ -190,6 +327,8 @@ void QsoPage::ContestClosed()
     m_statistics->setTitle(QStringLiteral("Estadísticas:"));
     m_logBox->setTitle(QStringLiteral("Log: "));
     m_entry->ShowEntryLayout();
+    DrawWorkedSquares();
+    RefreshActiveBoard();
     // The status bar's mode, port and speed were those of the contest just closed.
     emit ModeShown(m_state->Mode());
 }
@@ -243,6 +382,7 @@ void QsoPage::BandUp()
     if (!m_session.IsOpen() || m_session.Log().Bands().isEmpty())
         return;
     SelectBand(BandMode::BandUp(m_session.Log().Bands(), m_state->Band()));
+    OnLowerTabChange();
     m_statistics->setTitle(m_session.Rules()->GetScoreText(m_session.Log().Statistics(), m_state->Band()));
 }
 
@@ -251,6 +391,7 @@ void QsoPage::BandDown()
     if (!m_session.IsOpen() || m_session.Log().Bands().isEmpty())
         return;
     SelectBand(BandMode::BandDown(m_session.Log().Bands(), m_state->Band()));
+    OnLowerTabChange();
     m_statistics->setTitle(m_session.Rules()->GetScoreText(m_session.Log().Statistics(), m_state->Band()));
 }
 
@@ -279,6 +420,7 @@ void QsoPage::OnLogChanged(bool appended, int row)
 {
     m_logView->Refresh(appended ? 0 : row);
     RefreshStatistics();
+    RefreshActiveBoard();
     if (appended && m_rate.Record(m_clock.NowUtc()))
         Tick();
     RefreshLogCaption();

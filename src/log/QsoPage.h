@@ -4,7 +4,10 @@
 
 #include <QWidget>
 
+class BoardGrid;
 class CallCheckGrid;
+class QToolButton;
+class VushfMap;
 class ContestSession;
 class PartialCallList;
 class StationInfoBox;
@@ -70,8 +73,24 @@ public:
     enum LowerTab { LogTab = 0, EaBoardTab, CountryBoardTab, UsaBoardTab, MapTab };
     static constexpr int NarrowTabsWidth = 573;
     static constexpr int WideTabsWidth = 777;
-    // Widths and the boxes beside the tabs for the tab shown.
+    // Widths and the boxes beside the tabs for the tab shown; the map is redrawn.
     void OnLowerTabChange();
+
+    // The boards: the two EA grids, the country board, the two USA/Canada grids, the map.
+    BoardGrid* EaBoard(int grid) const { return grid == 0 ? m_eaFirst : m_eaSecond; }
+    BoardGrid* CountryBoard() const { return m_country; }
+    BoardGrid* UsaBoard(int grid) const { return grid == 0 ? m_usaFirst : m_usaSecond; }
+    VushfMap* Map() const { return m_map; }
+    QToolButton* MapPictureButton() const { return m_mapButton; }
+
+    // A contest was opened: the country board's bands and prefixes, its caption.
+    void SetupCountryBoard();
+    // After a QSO was added, changed or deleted: the board shown follows the lists.
+    void RefreshActiveBoard();
+    // The selected band's worked squares on the map, when it is shown in a locator contest.
+    void DrawWorkedSquares();
+    // The picture button: saves the map with the worked squares as a JPEG file.
+    void SaveMapPicture();
 
 signals:
     void BandShown(const QString& band);
@@ -80,6 +99,7 @@ signals:
     void SpeedDownRequested();
 
 private:
+    void BuildBoards();
     void OnBandChanged();
     void OnModeChanged();
     void OnLogChanged(bool appended, int row);
@@ -98,9 +118,17 @@ private:
     LogGridView* m_logView;
     StatisticsBox* m_statistics;
     QWidget* m_besideTabs = nullptr;
+    BoardGrid* m_eaFirst = nullptr;
+    BoardGrid* m_eaSecond = nullptr;
+    BoardGrid* m_country = nullptr;
+    BoardGrid* m_usaFirst = nullptr;
+    BoardGrid* m_usaSecond = nullptr;
+    VushfMap* m_map = nullptr;
+    QToolButton* m_mapButton = nullptr;
     PartialCallList* m_partial;
     CallCheckGrid* m_callCheck;
     StationInfoBox* m_stationInfo;
+    IDialogs& m_dialogs;
     const TDXCC* m_countries = nullptr;
     TMasterCallDB* m_master = nullptr;
     const QStringList* m_ownStation = nullptr;

@@ -3,21 +3,27 @@
 #include "log/QsoPage.h"
 #include "log/StatisticsBox.h"
 #include "refdata/CallCheckDisplays.h"
+#include "refdata/DXCC.h"
+#include "refdata/MultiplierBoards.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 // The call check as the operator meets it: the partial-call list, the call-check grid,
 // the station information and the add button follow every keystroke.
 
 namespace {
 
-void Log(WindowFixture& f, const QString& band, const QString& call, const QString& received)
+void Log(WindowFixture& f, const QString& band, const QString& call, const QString& received,
+         const QString& locator = QString())
 {
-    QsoValues qso{band, u"CW"_qs, u"2026-12-15"_qs, u"0600"_qs, call, u"14"_qs, QString(), received, QString()};
+    const QString mode = f.window->Session().Log().Modes().value(0);
+    const QString own = f.window->Session().UsesLocator() ? f.window->Session().Header().station : QString();
+    QsoValues qso{band, mode, u"2026-12-15"_qs, u"0600"_qs, call, u"59001"_qs, own, received, locator};
     QVERIFY(f.window->Session().AddQso(qso));
 }
 
@@ -47,12 +53,12 @@ QStringList ColouredEntries(QsoPage* page)
     return entries;
 }
 
-// A contest worked from Madrid (the Spanish contests ask for the province).
-void FromMadrid(WindowFixture& f, const QString& contest)
+// A contest worked from a province (the Spanish contests ask for it).
+void FromMadrid(WindowFixture& f, const QString& contest, const QString& province = u"Madrid"_qs)
 {
     ContestGroup* group = f.window->Config()->Contest();
     group->ContestSelector()->setCurrentText(contest);
-    group->ProvinceSelector()->setCurrentText(u"Madrid"_qs);
+    group->ProvinceSelector()->setCurrentText(province);
 }
 
 void TypeCall(QsoEntryBox* entry, const QString& call)
@@ -85,6 +91,14 @@ private slots:
     void StationInformation_data();
     void StationInformation();
     void LowerTabWidths();
+    void BoardMarks_data();
+    void BoardMarks();
+    void CountryBoardColumns_data();
+    void CountryBoardColumns();
+    void WorkedSquareOnTheMap();
+    void MapPictureRefusals_data();
+    void MapPictureRefusals();
+    void SavedMapPicture();
 };
 
 void TestCallCheck::DisplaysFollowTheCall_data()
@@ -337,6 +351,199 @@ void TestCallCheck::LowerTabWidths()
         if (narrow) // beside the tabs, not under them
             QVERIFY(page->StationInfo()->mapTo(page, QPoint()).x() >= tabs->geometry().right());
     }
+}
+
+namespace {
+
+// The band rows of a board column holding "#".
+QStringList MarkedRows(BoardGrid* board, const QString& caption)
+{
+    const BoardModel* model = board->Board();
+    QStringList rows;
+    for (int c = 1; c < model->columnCount(); ++c) {
+        if (model->Cell(c, 0) != caption)
+            continue;
+        for (int r = 1; r < model->rowCount(); ++r) {
+            if (model->Cell(c, r) == u"#")
+                rows << model->Cell(0, r);
+        }
+    }
+    return rows;
+}
+
+void ShowTab(WindowFixture& f, int tab)
+{
+    QTabBar* bar = f.window->Qso()->Tabs()->tabBar();
+    ClickAt(f.window.get(), bar, bar->tabRect(tab).center());
+}
+
+} // namespace
+
+void TestCallCheck::BoardMarks_data()
+{
+    QTest::addColumn<QString>("contest");
+    QTest::addColumn<QString>("station");
+    QTest::addColumn<QString>("band");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("received");
+    QTest::addColumn<int>("board"); // 0, 1 EA grids, 2 country board
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QStringList>("rows");
+
+    // Worked from Barcelona (EA3): Madrid and Toledo are new provinces and EA4 a new area.
+    QTest::newRow("province") << u"CNCW"_qs << u"B"_qs << u"20m"_qs << u"EA4AAA"_qs << u"M"_qs << 0 << u"M"_qs
+                              << QStringList{u"20m"_qs};
+    QTest::newRow("province in the second grid")
+        << u"CNCW"_qs << u"B"_qs << u"40m"_qs << u"EA4AAA"_qs << u"TO"_qs << 1 << u"TO"_qs << QStringList{u"40m"_qs};
+    QTest::newRow("call area") << u"CNCW"_qs << u"B"_qs << u"40m"_qs << u"EA4AAA"_qs << u"TO"_qs << 1 << u"4"_qs
+                               << QStringList{u"40m"_qs};
+    QTest::newRow("country") << u"CQ-WW-CW"_qs << u"14"_qs << u"15m"_qs << u"EA8AA"_qs << u"33"_qs << 2 << u"EA8"_qs
+                             << QStringList{u"15m"_qs};
+}
+
+void TestCallCheck::BoardMarks()
+{
+    QFETCH(QString, contest);
+    QFETCH(QString, station);
+    QFETCH(QString, band);
+    QFETCH(QString, call);
+    QFETCH(QString, received);
+    QFETCH(int, board);
+    QFETCH(QString, column);
+    QFETCH(QStringList, rows);
+
+    WindowFixture f;
+    QVERIFY(f.StartShown());
+    FromMadrid(f, contest, u"Barcelona"_qs);
+    CreateContest(f, contest, u"b"_qs, station);
+    QsoPage* page = f.window->Qso();
+    ShowTab(f, board == 2 ? QsoPage::CountryBoardTab : QsoPage::EaBoardTab);
+    page->SelectBand(band);
+    TypeQso(page->Entry(), call, received);
+    QCOMPARE(f.window->Session().Log().Grid().QsoCount(), 1);
+    BoardGrid* grid = board == 2 ? page->CountryBoard() : page->EaBoard(board);
+    QCOMPARE(MarkedRows(grid, column), rows);
+    QVERIFY(grid->isVisible());
+}
+
+void TestCallCheck::CountryBoardColumns_data()
+{
+    QTest::addColumn<QString>("contest");
+    QTest::addColumn<QString>("station");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("starred");
+
+    QTest::newRow("DXCC") << u"CQ-WW-CW"_qs << u"14"_qs << u"&Mult. DXCC"_qs << 0;
+    QTest::newRow("starred entities") << u"S.M. El Rey De España CW"_qs << u"M"_qs << u"&Mult. EADX"_qs << 1;
+}
+
+void TestCallCheck::CountryBoardColumns()
+{
+    QFETCH(QString, contest);
+    QFETCH(QString, station);
+    QFETCH(QString, caption);
+    QFETCH(int, starred);
+
+    WindowFixture f;
+    QVERIFY(f.StartShown());
+    FromMadrid(f, contest);
+    CreateContest(f, contest, u"b"_qs, station);
+    QsoPage* page = f.window->Qso();
+    QCOMPARE(page->Tabs()->tabText(QsoPage::CountryBoardTab), caption);
+    // One column per entity of the carried country file as the contest reads it: the
+    // starred entities (the Balearics, the Canaries and more) are columns of their own.
+    TDXCC countries;
+    QVERIFY(countries.LoadCountryFile(ContestSession::CountryFilePath(f.folder), starred));
+    QStringList prefixes;
+    countries.GetEntityPrefixes(prefixes);
+    QCOMPARE(page->CountryBoard()->Board()->columnCount(), prefixes.size() + 1);
+    QCOMPARE(page->CountryBoard()->Board()->Cell(static_cast<int>(prefixes.indexOf(u"EA8"_qs)) + 1, 0), u"EA8"_qs);
+    QCOMPARE(prefixes.contains(u"EA6"_qs), true);
+    QCOMPARE(prefixes.contains(u"IT9"_qs), starred != 0);
+    QCOMPARE(page->CountryBoard()->Board()->Cell(0, 1), u"10m"_qs);
+}
+
+void TestCallCheck::WorkedSquareOnTheMap()
+{
+    WindowFixture f;
+    QVERIFY(f.StartShown());
+    CreateContest(f, u"Nacional de V-U-SHF"_qs, u"v"_qs, u"IN80EK"_qs);
+    QsoPage* page = f.window->Qso();
+    page->SelectBand(u"144"_qs);
+    Log(f, u"144"_qs, u"EA4AAA"_qs, u"59001"_qs, u"IN80AA"_qs);
+    ShowTab(f, QsoPage::MapTab);
+    QCOMPARE(page->Map()->Squares(), QStringList{u"IN80"_qs});
+    QCOMPARE(VushfMap::ScreenCorner(u"IN80"_qs), QPoint(84, 96));
+    const QImage shown = page->Map()->grab().toImage();
+    QCOMPARE(shown.pixelColor(84, 96), QColor(Qt::black));
+    QCOMPARE(shown.pixelColor(90, 99), QColor(Qt::red));
+    QCOMPARE(shown.pixelColor(95, 101), QColor(Qt::black));
+    QVERIFY(shown.pixelColor(97, 99) != QColor(Qt::red));
+
+    // Another band has no squares; the log tab clears the overlay.
+    page->SelectBand(u"432"_qs);
+    page->OnLowerTabChange();
+    QVERIFY(page->Map()->Squares().isEmpty());
+}
+
+void TestCallCheck::MapPictureRefusals_data()
+{
+    QTest::addColumn<QString>("contest");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("no contest") << QString() << u"No hay ningun concurso seleccionado."_qs;
+    QTest::newRow("no locators") << u"CQ-WW-CW"_qs << u"Este concurso no trabaja con locators."_qs;
+    QTest::newRow("empty log") << u"Nacional de V-U-SHF"_qs << u"No hay contactos en el log."_qs;
+}
+
+void TestCallCheck::MapPictureRefusals()
+{
+    QFETCH(QString, contest);
+    QFETCH(QString, message);
+
+    WindowFixture f;
+    QVERIFY(f.StartShown());
+    if (!contest.isEmpty())
+        CreateContest(f, contest, u"m"_qs, contest == u"CQ-WW-CW" ? u"14"_qs : u"IN80EK"_qs);
+    f.window->Pages()->setCurrentWidget(f.window->Qso());
+    ShowTab(f, QsoPage::MapTab);
+    const qsizetype before = f.dialogs.messages.size();
+    QToolButton* button = f.window->Qso()->MapPictureButton();
+    ClickAt(f.window.get(), button, button->rect().center());
+    QCOMPARE(f.dialogs.messages.size(), before + 1);
+    QCOMPARE(f.dialogs.messages.last(), message);
+    QVERIFY(QDir(f.folder).entryList({u"*.jpg"_qs}).isEmpty());
+}
+
+void TestCallCheck::SavedMapPicture()
+{
+    WindowFixture f;
+    QVERIFY(f.StartShown());
+    CreateContest(f, u"Nacional de V-U-SHF"_qs, u"v"_qs, u"IN80EK"_qs);
+    QsoPage* page = f.window->Qso();
+    page->SelectBand(u"144"_qs);
+    Log(f, u"144"_qs, u"EA4AAA"_qs, u"59001"_qs, u"JN11CK"_qs);
+    ShowTab(f, QsoPage::MapTab);
+    f.dialogs.saveNames = {f.Path(u"mapa"_qs)};
+    f.dialogs.inputs = {u"Prueba"_qs};
+    QToolButton* button = page->MapPictureButton();
+    ClickAt(f.window.get(), button, button->rect().center());
+
+    QImage saved(f.Path(u"mapa.jpg"_qs));
+    QVERIFY2(!saved.isNull(), qPrintable(f.dialogs.messages.join(u" | "_qs)));
+    QCOMPARE(saved.size(), QSize(720, 456));
+    auto near = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) < 48 && std::abs(a.green() - b.green()) < 48
+               && std::abs(a.blue() - b.blue()) < 48;
+    };
+    // Station IN80EK: (12 * 14 + 4, 768 - 12 * 40 - 5), a red 7 x 7 square.
+    QCOMPARE(MapPicture::StationPoint(u"IN80EK"_qs), QPoint(172, 283));
+    QVERIFY(near(saved.pixelColor(172, 283), Qt::red));
+    // JN11: from (12 * 20, 768 - 12 * 42) = (240, 264), 24 x 12, silver inside a black frame.
+    QVERIFY(near(saved.pixelColor(241, 265), QColor(192, 192, 192)));
+    QVERIFY(near(saved.pixelColor(262, 274), QColor(192, 192, 192)));
+    // The caption, with a blank each side, on silver in the bottom-right corner.
+    QVERIFY(near(saved.pixelColor(718, 454), QColor(192, 192, 192)));
 }
 
 QTEST_MAIN(TestCallCheck)
