@@ -20,6 +20,19 @@ bool ReadsAsInteger(const QString& text)
     return ok;
 }
 
+// Plain substring test for calls (at most 14 characters): Qt's general search spends
+// more on its setup than on such short texts, and this runs once per QSO per keystroke.
+bool ContainsPlain(QStringView text, QStringView part)
+{
+    const qsizetype last = text.size() - part.size();
+    const QChar first = part.front();
+    for (qsizetype i = 0; i <= last; ++i) {
+        if (text[i] == first && text.sliced(i, part.size()) == part)
+            return true;
+    }
+    return false;
+}
+
 // "x" or "x - y" when y is not empty.
 QString WithSuffix(const QString& value, const QString& suffix)
 {
@@ -47,7 +60,7 @@ void FillPartialList(const QString& text, const LogGrid& grid, TMasterCallDB* ma
     const int qsos = grid.QsoCount();
     for (int row = 1; row <= qsos && list.size() < MaxPartialCalls; ++row) {
         const QString& base = grid.At(LogGrid::BaseCallColumn, row);
-        if (base.contains(text) && !list.contains(base))
+        if (ContainsPlain(base, text) && !list.contains(base))
             list.append(base);
     }
     if (list.size() < MaxPartialCalls && master && master->IsLoaded() && master->SearchPartial(text)) {
