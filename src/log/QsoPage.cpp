@@ -79,8 +79,11 @@ QsoPage::QsoPage(ContestSession& session, RateHistory& rate, IDialogs& dialogs, 
     beside->setContentsMargins(0, 0, 0, 0);
     beside->addWidget(m_participant);
     beside->addWidget(m_stationInfo);
-    beside->addWidget(m_statistics);
-    beside->addStretch();
+    beside->addWidget(m_statistics, 1);
+    // The column is shorter than the three boxes' natural heights: the statistics take
+    // what is left and scroll, the other two keep their size.
+    m_statistics->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    m_participant->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_statistics->setFixedWidth(m_stationInfo->width());
     m_participant->setFixedWidth(m_stationInfo->width());
     auto* lower = new QHBoxLayout;

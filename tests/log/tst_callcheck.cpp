@@ -386,7 +386,7 @@ void TestCallCheck::BoardMarks_data()
     QTest::addColumn<QString>("band");
     QTest::addColumn<QString>("call");
     QTest::addColumn<QString>("received");
-    QTest::addColumn<int>("board"); // 0, 1 EA grids, 2 country board
+    QTest::addColumn<int>("board"); // 0, 1 EA grids, 2 country board, 3, 4 USA and Canada grids
     QTest::addColumn<QString>("column");
     QTest::addColumn<QStringList>("rows");
 
@@ -399,6 +399,10 @@ void TestCallCheck::BoardMarks_data()
                                << QStringList{u"40m"_qs};
     QTest::newRow("country") << u"CQ-WW-CW"_qs << u"14"_qs << u"15m"_qs << u"EA8AA"_qs << u"33"_qs << 2 << u"EA8"_qs
                              << QStringList{u"15m"_qs};
+    QTest::newRow("state") << u"ARRL-DX-CW"_qs << u"100"_qs << u"20m"_qs << u"K1ABC"_qs << u"MA"_qs << 3 << u"MA"_qs
+                           << QStringList{u"20m"_qs};
+    QTest::newRow("Canadian area") << u"ARRL-DX-CW"_qs << u"100"_qs << u"10m"_qs << u"VE8AA"_qs << u"NWT"_qs << 4
+                                   << u"NWT"_qs << QStringList{u"10m"_qs};
 }
 
 void TestCallCheck::BoardMarks()
@@ -417,11 +421,11 @@ void TestCallCheck::BoardMarks()
     FromMadrid(f, contest, u"Barcelona"_qs);
     CreateContest(f, contest, u"b"_qs, station);
     QsoPage* page = f.window->Qso();
-    ShowTab(f, board == 2 ? QsoPage::CountryBoardTab : QsoPage::EaBoardTab);
+    ShowTab(f, board == 2 ? QsoPage::CountryBoardTab : board > 2 ? QsoPage::UsaBoardTab : QsoPage::EaBoardTab);
     page->SelectBand(band);
     TypeQso(page->Entry(), call, received);
     QCOMPARE(f.window->Session().Log().Grid().QsoCount(), 1);
-    BoardGrid* grid = board == 2 ? page->CountryBoard() : page->EaBoard(board);
+    BoardGrid* grid = board == 2 ? page->CountryBoard() : board > 2 ? page->UsaBoard(board - 3) : page->EaBoard(board);
     QCOMPARE(MarkedRows(grid, column), rows);
     QVERIFY(grid->isVisible());
 }
@@ -471,6 +475,9 @@ void TestCallCheck::WorkedSquareOnTheMap()
     QsoPage* page = f.window->Qso();
     page->SelectBand(u"144"_qs);
     Log(f, u"144"_qs, u"EA4AAA"_qs, u"59001"_qs, u"IN80AA"_qs);
+    // Shown only while its tab is: the overlay is empty on the other boards.
+    ShowTab(f, QsoPage::CountryBoardTab);
+    QVERIFY(page->Map()->Squares().isEmpty());
     ShowTab(f, QsoPage::MapTab);
     QCOMPARE(page->Map()->Squares(), QStringList{u"IN80"_qs});
     QCOMPARE(VushfMap::ScreenCorner(u"IN80"_qs), QPoint(84, 96));
