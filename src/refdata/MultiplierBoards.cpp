@@ -60,6 +60,13 @@ QVariant BoardModel::data(const QModelIndex& index, int role) const
     }
 }
 
+QVariant BoardModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Vertical && role == Qt::DisplayRole)
+        return Cell(0, section);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
 void BoardModel::SetColumns(const QStringList& captions, const QStringList& keys)
 {
     beginResetModel();
@@ -141,6 +148,12 @@ void BoardGrid::FitToGrid(bool wholeWidth)
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setFixedSize(m_model->columnCount() * m_cell.width() + frame, height);
     } else {
+        // The band labels would scroll away with column 0: the row header shows them
+        // instead, fixed at the left.
+        setColumnHidden(0, true);
+        verticalHeader()->show();
+        verticalHeader()->setFixedWidth(m_cell.width());
+        verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         setFixedHeight(height + horizontalScrollBar()->sizeHint().height());
     }

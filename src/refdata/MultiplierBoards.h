@@ -21,6 +21,8 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    // Vertical: the band label of a row (the scrolling board keeps it in sight).
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     // captions of columns 1..n and the key each looks up (same length).
     void SetColumns(const QStringList& captions, const QStringList& keys);
