@@ -27,6 +27,7 @@ public:
     // captions of columns 1..n and the key each looks up (same length).
     void SetColumns(const QStringList& captions, const QStringList& keys);
     void SetBands(const QStringList& bands);
+    const QStringList& Bands() const { return m_bands; }
     // Column and row as the grid shows them (0 = titles).
     QString Cell(int column, int row) const;
     // Everything may have changed (a QSO added, changed or deleted).

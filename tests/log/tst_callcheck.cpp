@@ -428,6 +428,24 @@ void TestCallCheck::BoardMarks()
     BoardGrid* grid = board == 2 ? page->CountryBoard() : board > 2 ? page->UsaBoard(board - 3) : page->EaBoard(board);
     QCOMPARE(MarkedRows(grid, column), rows);
     QVERIFY(grid->isVisible());
+
+    // And the grid on screen shows it: a blue mark in that cell.
+    const BoardModel* model = grid->Board();
+    int c = 1;
+    while (c < model->columnCount() && model->Cell(c, 0) != column)
+        ++c;
+    const int r = static_cast<int>(model->Bands().indexOf(band)) + 1;
+    grid->scrollTo(model->index(r, c));
+    const QRect cell = grid->visualRect(model->index(r, c));
+    const QImage shown = grid->viewport()->grab().toImage();
+    bool blue = false;
+    for (int y = cell.top(); y <= cell.bottom() && !blue; ++y) {
+        for (int x = cell.left(); x <= cell.right() && !blue; ++x) {
+            const QColor p = shown.pixelColor(x, y);
+            blue = p.blue() > 150 && p.red() < 120 && p.green() < 120;
+        }
+    }
+    QVERIFY(blue);
 }
 
 void TestCallCheck::CountryBoardColumns_data()
