@@ -95,6 +95,7 @@ void MainWindow::BuildPages()
     m_pages->setObjectName(QStringLiteral("pages"));
     m_config = new ConfigPage(m_pages);
     m_qso = new QsoPage(*m_session, *m_rate, *m_context.dialogs, *m_context.clock, m_pages);
+    m_qso->SetReferenceData(*m_dxcc, *m_master, m_ownStationCountry);
     m_utilities = new QWidget(m_pages);
     auto* utilitiesLayout = new QGridLayout(m_utilities);
     auto* exports = new ExportBox(

@@ -7,6 +7,7 @@
 #include "log/ContestSession.h"
 #include "log/QsoDateTimeValidator.h"
 #include "log/RateHistory.h"
+#include "refdata/CallCheck.h"
 #include "refdata/Locator.h"
 #include "rules/Concurso.h"
 
@@ -139,6 +140,10 @@ QsoEntryBox::QsoEntryBox(ContestSession& session, IDialogs& dialogs, IClock& clo
         field->installEventFilter(this);
     connect(m_call, &QLineEdit::textChanged, this, &QsoEntryBox::CallChanged);
     connect(m_locator, &QLineEdit::textChanged, this, &QsoEntryBox::OnLocatorEdited);
+    // textEdited comes from the operator only (typing, deleting, paste, drop, undo),
+    // never from setText: the program's own fills leave the flags alone.
+    connect(m_received, &QLineEdit::textEdited, this, [this] { m_receivedTyped = true; });
+    connect(m_locator, &QLineEdit::textEdited, this, [this] { m_locatorTyped = true; });
     connect(m_add, &QPushButton::clicked, this, &QsoEntryBox::Add);
     connect(m_modify, &QPushButton::clicked, this, &QsoEntryBox::Modify);
     connect(m_delete, &QPushButton::clicked, this, &QsoEntryBox::Delete);
@@ -162,6 +167,20 @@ void QsoEntryBox::ContestChanged()
     // The lists of the chosen contest, open or not yet created.
     m_bandSelector->addItems(m_session.Log().Bands());
     m_modeSelector->addItems(m_session.Log().Modes());
+}
+
+void QsoEntryBox::ApplyCallCheck(const CallCheck::CarriedValues& carried)
+{
+    if (!m_receivedTyped) {
+        const QString& value = carried.hasReceived ? carried.received : QString();
+        if (m_received->text() != value)
+            m_received->setText(value);
+    }
+    if (!m_locatorTyped) {
+        const QString& value = carried.hasLocator ? carried.locator : QString();
+        if (m_locator->text() != value)
+            m_locator->setText(value);
+    }
 }
 
 QString QsoEntryBox::OwnLocator() const
@@ -508,6 +527,14 @@ bool QsoEntryBox::HandleKey(QLineEdit* field, QKeyEvent* key)
     if (enter) {
         EnterPressed(field);
         return true;
+    }
+    if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete) {
+        // Even on an empty field: the operator wants it left as it is.
+        if (field == m_received)
+            m_receivedTyped = true;
+        else if (field == m_locator)
+            m_locatorTyped = true;
+        return false;
     }
     const QString text = key->text();
     if (text.isEmpty() || key->key() == Qt::Key_Backspace || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))

@@ -2,6 +2,10 @@
 
 #include <QGroupBox>
 
+namespace CallCheck {
+struct CarriedValues;
+}
+
 class ContestSession;
 class IClock;
 class IDialogs;
@@ -37,6 +41,14 @@ public:
     QPushButton* AddButton() const { return m_add; }
     QPushButton* DeleteButton() const { return m_delete; }
     QPushButton* ModifyButton() const { return m_modify; }
+
+    // Manual-entry flags: the operator put text into the field (typing, deleting,
+    // pasting, dropping) since the last QSO; while set, the program never fills it.
+    bool ReceivedTyped() const { return m_receivedTyped; }
+    bool LocatorTyped() const { return m_locatorTyped; }
+    // The call check's values: empties the received and locator fields and puts the
+    // carried values in, each only while its manual-entry flag is clear.
+    void ApplyCallCheck(const CallCheck::CarriedValues& carried);
 
     bool IsRealTime() const { return m_realTime; }
     bool IsModifying() const { return m_modifying; }

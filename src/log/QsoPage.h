@@ -1,8 +1,18 @@
 #pragma once
 
+#include "refdata/CallCheck.h"
+
 #include <QWidget>
 
+class BoardGrid;
+class CallCheckGrid;
+class QToolButton;
+class VushfMap;
 class ContestSession;
+class PartialCallList;
+class StationInfoBox;
+class TDXCC;
+class TMasterCallDB;
 class CurrentStateBox;
 class IClock;
 class IDialogs;
@@ -30,6 +40,14 @@ public:
     LogGridView* LogView() const { return m_logView; }
     StatisticsBox* Statistics() const { return m_statistics; }
     QTabWidget* Tabs() const { return m_tabs; }
+    PartialCallList* PartialCalls() const { return m_partial; }
+    CallCheckGrid* CallCheck() const { return m_callCheck; }
+    StationInfoBox* StationInfo() const { return m_stationInfo; }
+
+    // What the call check reads besides the log: the country file, the master list
+    // (searching keeps its matches) and the own call's country information list. All
+    // three outlive the page.
+    void SetReferenceData(const TDXCC& countries, TMasterCallDB& master, const QStringList& ownStation);
     QString LogCaption() const;
     QString ScoreCaption() const;
 
@@ -50,6 +68,30 @@ public:
     // Once a second: the rate figure.
     void Tick();
 
+    // Indexes of the lower tabs, and their two widths: narrow with the station
+    // information and statistics beside them, wide over them.
+    enum LowerTab { LogTab = 0, EaBoardTab, CountryBoardTab, UsaBoardTab, MapTab };
+    static constexpr int NarrowTabsWidth = 573;
+    static constexpr int WideTabsWidth = 777;
+    // Widths and the boxes beside the tabs for the tab shown; the map is redrawn.
+    void OnLowerTabChange();
+
+    // The boards: the two EA grids, the country board, the two USA/Canada grids, the map.
+    BoardGrid* EaBoard(int grid) const { return grid == 0 ? m_eaFirst : m_eaSecond; }
+    BoardGrid* CountryBoard() const { return m_country; }
+    BoardGrid* UsaBoard(int grid) const { return grid == 0 ? m_usaFirst : m_usaSecond; }
+    VushfMap* Map() const { return m_map; }
+    QToolButton* MapPictureButton() const { return m_mapButton; }
+
+    // A contest was opened: the country board's bands and prefixes, its caption.
+    void SetupCountryBoard();
+    // After a QSO was added, changed or deleted: the board shown follows the lists.
+    void RefreshActiveBoard();
+    // The selected band's worked squares on the map, when it is shown in a locator contest.
+    void DrawWorkedSquares();
+    // The picture button: saves the map with the worked squares as a JPEG file.
+    void SaveMapPicture();
+
 signals:
     void BandShown(const QString& band);
     void ModeShown(const QString& mode);
@@ -57,6 +99,7 @@ signals:
     void SpeedDownRequested();
 
 private:
+    void BuildBoards();
     void OnBandChanged();
     void OnModeChanged();
     void OnLogChanged(bool appended, int row);
@@ -74,4 +117,25 @@ private:
     QGroupBox* m_logBox;
     LogGridView* m_logView;
     StatisticsBox* m_statistics;
+    QWidget* m_besideTabs = nullptr;
+    BoardGrid* m_eaFirst = nullptr;
+    BoardGrid* m_eaSecond = nullptr;
+    BoardGrid* m_country = nullptr;
+    BoardGrid* m_usaFirst = nullptr;
+    BoardGrid* m_usaSecond = nullptr;
+    VushfMap* m_map = nullptr;
+    QToolButton* m_mapButton = nullptr;
+    PartialCallList* m_partial;
+    CallCheckGrid* m_callCheck;
+    StationInfoBox* m_stationInfo;
+    IDialogs& m_dialogs;
+    const TDXCC* m_countries = nullptr;
+    TMasterCallDB* m_master = nullptr;
+    const QStringList* m_ownStation = nullptr;
+    bool m_duplicateShown = false;
+    // Reused on every keystroke: the call check allocates nothing per log row.
+    QStringList m_partialBuffer;
+    CallCheck::CheckCells m_cellBuffer;
+    CallCheck::CarriedValues m_carried;
+    CallCheck::StationLines m_stationLines;
 };

@@ -1,0 +1,226 @@
+#include "refdata/CallCheckDisplays.h"
+
+#include "log/MarkLists.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QVBoxLayout>
+
+PartialCallModel::PartialCallModel(const MarkLists& marks, std::function<int()> selectedBand, QObject* parent)
+    : QAbstractListModel(parent), m_marks(marks), m_selectedBand(std::move(selectedBand))
+{
+}
+
+int PartialCallModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_entries.size());
+}
+
+QVariant PartialCallModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_entries.size())
+        return {};
+    const QString& entry = m_entries.at(index.row());
+    if (role == Qt::DisplayRole)
+        return entry;
+    if (role == Qt::ForegroundRole) {
+        if (m_marks.IsWorked(entry, m_selectedBand()))
+            return QColor(Qt::red);
+        return CallCheck::IsInLog(entry, m_marks) ? QColor(Qt::blue) : QColor(Qt::black);
+    }
+    return {};
+}
+
+void PartialCallModel::SetEntries(QStringList& entries)
+{
+    if (entries == m_entries)
+        return;
+    beginResetModel();
+    m_entries.swap(entries);
+    endResetModel();
+}
+
+PartialCallList::PartialCallList(const MarkLists& marks, std::function<int()> selectedBand, QWidget* parent)
+    : QListView(parent), m_model(new PartialCallModel(marks, std::move(selectedBand), this))
+{
+    setObjectName(QStringLiteral("partialCallList"));
+    setModel(m_model);
+    setFlow(QListView::TopToBottom);
+    setWrapping(true);
+    setResizeMode(QListView::Adjust);
+    setUniformItemSizes(true);
+    setGridSize(QSize(86, 16));
+    setFixedSize(265, 100);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFocusPolicy(Qt::NoFocus);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QFont bold = font();
+    bold.setPixelSize(13);
+    bold.setBold(true);
+    setFont(bold);
+    connect(this, &QListView::clicked, this, [this](const QModelIndex& index) {
+        emit EntryClicked(m_model->Entries().value(index.row()));
+    });
+}
+
+QRect PartialCallList::EntryRect(const QString& entry) const
+{
+    const int row = static_cast<int>(m_model->Entries().indexOf(entry));
+    return row < 0 ? QRect() : visualRect(m_model->index(row));
+}
+
+CallCheckModel::CallCheckModel(QObject* parent) : QAbstractTableModel(parent)
+{
+}
+
+int CallCheckModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : Rows;
+}
+
+int CallCheckModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : Columns;
+}
+
+QString CallCheckModel::Cell(int column, int row) const
+{
+    static const std::array<QString, Columns> titles{
+        QString(),           QStringLiteral("QSO"),     QStringLiteral("Hora"),    QStringLiteral("Modo"),
+        QStringLiteral("Indicativo"), QStringLiteral("Enviado"), QStringLiteral("Recibido")};
+    if (column < 0 || column >= Columns || row < 0 || row >= Rows)
+        return {};
+    if (row == 0)
+        return titles[static_cast<size_t>(column)];
+    if (column == 0)
+        return m_bands.value(row - 1);
+    return m_cells[static_cast<size_t>(row - 1)][static_cast<size_t>(column - 1)];
+}
+
+QVariant CallCheckModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    if (role == Qt::DisplayRole)
+        return Cell(index.column(), index.row());
+    if (role == Qt::BackgroundRole && (index.row() == 0 || index.column() == 0))
+        return QPalette().brush(QPalette::Button);
+    return {};
+}
+
+Qt::ItemFlags CallCheckModel::flags(const QModelIndex& index) const
+{
+    if (index.row() == 0 || index.column() == 0)
+        return Qt::ItemIsEnabled;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+void CallCheckModel::SetBands(const QStringList& bands)
+{
+    m_bands = bands.mid(0, CallCheck::CheckBands);
+    emit dataChanged(index(1, 0), index(Rows - 1, 0));
+}
+
+void CallCheckModel::SetCells(CallCheck::CheckCells& cells)
+{
+    if (cells == m_cells)
+        return;
+    m_cells.swap(cells);
+    emit dataChanged(index(1, 1), index(Rows - 1, Columns - 1));
+}
+
+CallCheckGrid::CallCheckGrid(QWidget* parent)
+    : QGroupBox(QStringLiteral("Chequeo de indicativo:"), parent), m_model(new CallCheckModel(this)),
+      m_view(new QTableView(this))
+{
+    m_view->setObjectName(QStringLiteral("callCheckGrid"));
+    m_view->setModel(m_model);
+    m_view->horizontalHeader()->hide();
+    m_view->verticalHeader()->hide();
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setFocusPolicy(Qt::ClickFocus);
+    m_view->verticalHeader()->setMinimumSectionSize(16);
+    m_view->verticalHeader()->setDefaultSectionSize(16);
+    int width = 0;
+    int column = 0;
+    for (const int w : {44, 28, 29, 28, 60, 73, 72}) {
+        m_view->setColumnWidth(column++, w);
+        width += w;
+    }
+    // A selected data cell shows no highlight: the grid's own colours.
+    QPalette palette = m_view->palette();
+    palette.setBrush(QPalette::Highlight, palette.brush(QPalette::Base));
+    palette.setBrush(QPalette::HighlightedText, palette.brush(QPalette::Text));
+    m_view->setPalette(palette);
+    QFont small = m_view->font();
+    small.setPixelSize(11);
+    m_view->setFont(small);
+    const int frame = 2 * m_view->frameWidth();
+    m_view->setFixedSize(width + frame, CallCheckModel::Rows * 16 + frame);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 2, 4, 4);
+    layout->addWidget(m_view);
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+        const QString qso = m_model->Cell(1, current.row());
+        if (current.row() > 0 && !qso.isEmpty())
+            emit QsoSelected(qso.toInt());
+    });
+    connect(m_view, &QTableView::doubleClicked, this, &CallCheckGrid::DoubleClicked);
+}
+
+QRect CallCheckGrid::CellRect(int column, int row) const
+{
+    return m_view->visualRect(m_model->index(row, column));
+}
+
+StationInfoBox::StationInfoBox(QWidget* parent) : QGroupBox(QStringLiteral("Información de indicativo:"), parent)
+{
+    setObjectName(QStringLiteral("stationInfoBox"));
+    struct Place
+    {
+        int x, y, width, pixels;
+        Qt::Alignment align;
+        QColor colour;
+    };
+    const std::array<Place, CallCheck::StationLineCount> places{{
+        {8, 32, 169, 19, Qt::AlignLeft, Qt::blue},
+        {8, 64, 169, 13, Qt::AlignLeft, QColor(0, 128, 0)},
+        {8, 104, 41, 15, Qt::AlignLeft, Qt::black},
+        {56, 104, 49, 15, Qt::AlignHCenter, Qt::black},
+        {112, 104, 65, 15, Qt::AlignRight, Qt::black},
+        {8, 152, 169, 13, Qt::AlignLeft, Qt::black},
+    }};
+    for (size_t i = 0; i < places.size(); ++i) {
+        const Place& place = places[i];
+        auto* label = new QLabel(this);
+        QFont font = label->font();
+        font.setPixelSize(place.pixels);
+        font.setBold(true);
+        label->setFont(font);
+        label->setAlignment(place.align | Qt::AlignVCenter);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, place.colour);
+        label->setPalette(palette);
+        label->setGeometry(place.x, place.y, place.width, place.pixels + 6);
+        m_lines[i] = label;
+    }
+    setFixedSize(185, 180);
+}
+
+void StationInfoBox::Show(const CallCheck::StationLines& lines)
+{
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (m_lines[i]->text() != lines[i])
+            m_lines[i]->setText(lines[i]);
+    }
+}
+
+QString StationInfoBox::Line(CallCheck::StationLine line) const
+{
+    return m_lines[static_cast<size_t>(line)]->text();
+}
