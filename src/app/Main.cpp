@@ -1,5 +1,6 @@
 #include "app/Clock.h"
 #include "app/MainWindow.h"
+#include "station/KeyLine.h"
 #include "app/ProgramFolder.h"
 #include "app/QtDialogs.h"
 
@@ -39,6 +40,8 @@ int main(int argc, char* argv[])
     }
 
     SystemClock clock;
+    // A crash must not leave the transmitter keyed.
+    InstallKeyLineEmergencyRelease();
     MainWindowContext context;
     context.programFolder = folder;
     context.dialogs = &dialogs;
