@@ -187,6 +187,7 @@ void MainWindow::BuildStationControl()
     // No PC speaker: the desktop's bell stands in, whatever the pitch.
     hooks.beep = [](int, int) { QApplication::beep(); };
     hooks.openLine = m_context.openKeyLine;
+    hooks.manualTicks = m_context.manualKeyerTicks;
     m_station = new TStationControl(std::move(hooks), this);
 
     connect(m_station, &TStationControl::PendingTextChanged, this,

@@ -39,6 +39,7 @@ struct MainWindowContext
     std::function<void(const QString&)> openDocument; // empty: the desktop's viewer
     // Opens the keyer's line for a port choice ("COM n", "LPT n"); empty: the real port.
     std::function<std::unique_ptr<TKeyLine>(const QString& port, QString* error)> openKeyLine;
+    bool manualKeyerTicks = false;         // tests step the keyer themselves
 };
 
 // The shell: builds the pages, runs the start-up sequence and wires the pages to the

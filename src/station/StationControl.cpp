@@ -177,10 +177,14 @@ void TStationControl::ModeChanged()
 void TStationControl::StopTicks()
 {
     m_ticks.Stop();
+    m_ticking = false;
 }
 
 void TStationControl::StartTicksInCw()
 {
-    if (m_hooks.mode && m_hooks.mode() == u"CW")
+    if (!m_hooks.mode || m_hooks.mode() != u"CW")
+        return;
+    m_ticking = true;
+    if (!m_hooks.manualTicks)
         m_ticks.Start();
 }

@@ -33,6 +33,8 @@ struct StationHooks
     std::function<void(int hertz, int ms)> beep;
     // Opens a key line; tests hand a recording one. Empty: OpenKeyLine.
     std::function<std::unique_ptr<TKeyLine>(const QString& port, QString* error)> openLine;
+    // Tests step the keyer themselves: the tick thread is never started.
+    bool manualTicks = false;
 };
 
 // CW messages and macros, the keyer with its tick thread and key line, and auto-call:
@@ -95,6 +97,8 @@ public:
 
     TKeyer& Keyer() { return m_keyer; }
     const THiResTimer& TickSource() const { return m_ticks; }
+    // Whether the tick source runs (or would, with manual ticks): in CW only.
+    bool Ticking() const { return m_ticking; }
 
 signals:
     void PortShown(const QString& text);       // status panel 4: "COM1", "LPT2", "----", ""
@@ -115,4 +119,5 @@ private:
     QString m_digitalBuffer;
     int m_portIndex = 0;
     int m_wpm = 14;
+    bool m_ticking = false;
 };
