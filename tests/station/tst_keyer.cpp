@@ -1,5 +1,6 @@
 #include "station/AutoCall.h"
 #include "station/CwMacros.h"
+#include "station/HiResTimer.h"
 #include "station/KeyLine.h"
 #include "station/Keyer.h"
 #include "station/MorseCode.h"
@@ -68,6 +69,7 @@ private slots:
     void typedCharacters();
     void autoCall_data();
     void autoCall();
+    void stopWaitsForRunningTick();
 };
 
 // Every pattern must be the character's code written by the rule: dot "1", dash
@@ -292,6 +294,27 @@ void TestKeyer::autoCall()
         }
     }
     QCOMPARE(result, expected);
+}
+
+// A tick that holds the keyer lock or drives the line is never cut off by Stop.
+void TestKeyer::stopWaitsForRunningTick()
+{
+    THiResTimer timer;
+    std::atomic<bool> started{false};
+    std::atomic<bool> finished{false};
+    timer.SetInterval(std::chrono::milliseconds(1));
+    timer.SetOnTimer([&] {
+        if (started.exchange(true))
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        finished = true;
+    });
+    timer.Start();
+    while (!started)
+        std::this_thread::yield();
+    timer.Stop();
+    QVERIFY(finished);
+    QVERIFY(!timer.Enabled());
 }
 
 QTEST_APPLESS_MAIN(TestKeyer)
