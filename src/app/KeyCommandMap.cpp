@@ -34,10 +34,28 @@ bool KeyCommandMap::Handle(const QKeyEvent& key)
                            && !key.text().isEmpty() && key.text().at(0).isPrint();
     if (!m_qsoPageShown || !m_qsoPageShown())
         return altTyping;
+    // A modifier pressed on its own is the start of a combination, not a key.
+    const bool modifierAlone = code == Qt::Key_Shift || code == Qt::Key_Control || code == Qt::Key_Alt
+                               || code == Qt::Key_Meta || code == Qt::Key_AltGr;
+    if (!modifierAlone && m_anyKeyStops && m_anyKeyStops())
+        emit StopAutoCall();
     if (code == Qt::Key_Escape && modifiers == Qt::NoModifier && m_cancel && m_cancel())
         return true;
+    const bool allowed = m_allowed && m_allowed();
     if (modifiers == Qt::NoModifier) {
+        if (code >= Qt::Key_F1 && code <= Qt::Key_F8) {
+            if (!allowed)
+                return false;
+            emit SendMessage(code - Qt::Key_F1);
+            return true;
+        }
         switch (code) {
+        case Qt::Key_Escape:
+            if (!allowed)
+                return false;
+            emit StopSending();
+            return true;
+        case Qt::Key_Insert: emit SendExchange(); return true;
         case Qt::Key_F9: emit SpeedDown(); return true;
         case Qt::Key_F10: emit SpeedUp(); return true;
         case Qt::Key_F11: emit ClearEntry(); return true;
@@ -51,6 +69,16 @@ bool KeyCommandMap::Handle(const QKeyEvent& key)
     if (modifiers == Qt::AltModifier) {
         switch (code) {
         case Qt::Key_D: emit SwapEntryMode(); return true;
+        case Qt::Key_R:
+            if (allowed)
+                emit ToggleAutoCall();
+            return true;
+        case Qt::Key_K:
+            // Consumed, unlike a key that passes on: the window opens after this key
+            // has been handled, and the letter must not reach the field afterwards.
+            if (allowed)
+                emit CwKeyboard();
+            return true;
         case Qt::Key_F1: emit BandDown(); return true;
         case Qt::Key_F2: emit BandUp(); return true;
         default: break;

@@ -22,6 +22,10 @@ public:
     // Esc goes first to the window's cancel button, when there is one: cancel answers
     // whether it took the key.
     void SetCancel(std::function<bool()> cancel) { m_cancel = std::move(cancel); }
+    // Whether the keys that transmit may act now (StationControlAllowed).
+    void SetStationControlAllowed(std::function<bool()> allowed) { m_allowed = std::move(allowed); }
+    // "Cualquier tecla detiene": every key on the QSO page first stops auto-call.
+    void SetAnyKeyStopsAutoCall(std::function<bool()> anyKeyStops) { m_anyKeyStops = std::move(anyKeyStops); }
 
 signals:
     void CloseRequested();
@@ -32,6 +36,12 @@ signals:
     void NextMode();        // Ctrl-F1
     void BandDown();        // Alt-F1
     void BandUp();          // Alt-F2
+    void SendMessage(int index);  // F1..F8 (index 0..7), station control allowed
+    void StopSending();     // Esc, station control allowed
+    void SendExchange();    // Insert
+    void CwKeyboard();      // Alt-K, station control allowed
+    void ToggleAutoCall();  // Alt-R, station control allowed
+    void StopAutoCall();    // any key, with "Cualquier tecla detiene"
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -42,4 +52,6 @@ private:
     QWidget* m_window;
     std::function<bool()> m_qsoPageShown;
     std::function<bool()> m_cancel;
+    std::function<bool()> m_allowed;
+    std::function<bool()> m_anyKeyStops;
 };

@@ -2,6 +2,7 @@
 #include "app/HandOverClient.h"
 #include "app/HandOverServer.h"
 #include "app/MainWindow.h"
+#include "station/KeyLine.h"
 #include "app/ProgramFolder.h"
 #include "app/QtDialogs.h"
 #include "app/StartArguments.h"
@@ -51,6 +52,8 @@ int main(int argc, char* argv[])
         return 0;
 
     SystemClock clock;
+    // A crash must not leave the transmitter keyed.
+    InstallKeyLineEmergencyRelease();
     MainWindowContext context;
     context.programFolder = folder;
     context.dialogs = &dialogs;

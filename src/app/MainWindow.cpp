@@ -31,9 +31,12 @@
 #include "refdata/MastCall.h"
 #include "refdata/UtilitiesPage.h"
 #include "station/CwKeyboardWindow.h"
+#include "station/KeyLine.h"
+#include "station/StationControl.h"
 #include "station/modem/SoundCardModem.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -159,6 +162,86 @@ void MainWindow::BuildPages()
                                        m_context.programFolder, std::move(hooks), this);
     m_timer = new QTimer(this);
     m_timer->setInterval(1000);
+    BuildStationControl();
+}
+
+void MainWindow::BuildStationControl()
+{
+    KeyerSettingsBox* keyer = m_config->Keyer();
+    QsoEntryBox* entry = m_qso->Entry();
+    StationHooks hooks;
+    hooks.contestOpen = [this] { return m_session->IsOpen(); };
+    hooks.qsoPageShown = [this] { return m_pages->currentWidget() == m_qso; };
+    hooks.realTime = [entry] { return entry->IsRealTime() && !entry->IsModifying(); };
+    hooks.mode = [this] { return m_qso->State()->Mode(); };
+    hooks.message = [keyer](int index) { return keyer->MessageField(index)->text(); };
+    hooks.autoCallInterval = [keyer] { return keyer->AutoCall()->value(); };
+    hooks.macroContext = [this, entry] {
+        return CwMacroContext{m_config->CallsignField()->text(), entry->CallField()->text(),
+                              entry->SentField()->text(), m_session->IsOpen() && m_session->UsesLocator(),
+                              m_config->Contest()->StationField()->text()};
+    };
+    hooks.transmitDigital = [this](bool on) { m_modem->SetTransmit(on); };
+    hooks.pttPort = [keyer] { return keyer->PttPort()->currentIndex(); };
+    hooks.clearPttPort = [this, keyer] {
+        keyer->PttPort()->setCurrentIndex(0);
+        m_modem->SetPttPort(QStringLiteral("NONE"));
+    };
+    // No PC speaker: the desktop's bell stands in, whatever the pitch.
+    hooks.beep = [](int, int) { QApplication::beep(); };
+    hooks.openLine = m_context.openKeyLine;
+    hooks.manualTicks = m_context.manualKeyerTicks;
+    m_station = new TStationControl(std::move(hooks), this);
+
+    connect(m_station, &TStationControl::PendingTextChanged, this,
+            [this](const QString& text) { m_status->SetText(StatusPanels::Pending, text); });
+    connect(m_station, &TStationControl::AutoCallMarkChanged, this,
+            [this](bool on) { m_status->SetText(StatusPanels::AutoCall, on ? QStringLiteral("R") : QString()); });
+    connect(m_station, &TStationControl::PortShown, this, [this](const QString& text) {
+        m_keyerPortText = text;
+        if (m_qso->State()->Mode() == u"CW")
+            m_status->SetText(StatusPanels::Port, text);
+    });
+    connect(m_station, &TStationControl::PortRefused, this,
+            [this](const QString& message) { m_context.dialogs->Message(message, IDialogs::Icon::Warning); });
+    connect(keyer->KeyerPort(), &QComboBox::currentIndexChanged, this, &MainWindow::OnKeyerPortChosen);
+    connect(keyer->CwSpeed(), &QSpinBox::valueChanged, m_station, &TStationControl::ApplyKeyerSpeed);
+    connect(entry, &QsoEntryBox::CallChanged, m_station, &TStationControl::SetCallsign);
+    connect(entry, &QsoEntryBox::LogChanged, this, [this](bool appended) {
+        if (appended)
+            m_station->QsoLogged();
+    });
+    // '+' while a QSO is being modified would log the fields a second time: nothing.
+    connect(entry, &QsoEntryBox::PlusPressed, this, [this, entry] {
+        if (!entry->IsModifying() && m_station->SendClosing())
+            entry->Add();
+    });
+    connect(m_cwKeyboard, &CwKeyboardWindow::CharTyped, m_station, &TStationControl::TypeCwChar);
+
+    m_keys->SetStationControlAllowed([this] { return m_station->StationControlAllowed(); });
+    m_keys->SetAnyKeyStopsAutoCall([keyer] { return keyer->AnyKeyStops()->isChecked(); });
+    connect(m_keys, &KeyCommandMap::SendMessage, m_station, &TStationControl::SendMessageKey);
+    connect(m_keys, &KeyCommandMap::StopSending, m_station, &TStationControl::StopSending);
+    connect(m_keys, &KeyCommandMap::SendExchange, m_station, &TStationControl::SendExchange);
+    connect(m_keys, &KeyCommandMap::ToggleAutoCall, m_station, &TStationControl::ToggleAutoCallMark);
+    connect(m_keys, &KeyCommandMap::StopAutoCall, m_station, &TStationControl::StopAutoCall);
+    // Opened once the key has been handled: a modal window inside the key filter
+    // would hold the key's delivery open.
+    connect(m_keys, &KeyCommandMap::CwKeyboard, this, &MainWindow::ShowCwKeyboard, Qt::QueuedConnection);
+}
+
+void MainWindow::OnKeyerPortChosen(int index)
+{
+    if (m_station->SelectKeyerPort(index) != index) {
+        const QSignalBlocker blocker(m_config->Keyer()->KeyerPort());
+        m_config->Keyer()->KeyerPort()->setCurrentIndex(0);
+    }
+}
+
+void MainWindow::ShowCwKeyboard()
+{
+    m_cwKeyboard->exec();
+    m_qso->Entry()->CallField()->setFocus();
 }
 
 void MainWindow::ConnectPages()
@@ -418,14 +501,17 @@ void MainWindow::Tick()
 {
     m_qso->Tick();
     m_status->SetText(StatusPanels::Clock, UtcClockText(m_context.clock->NowUtc()));
+    m_station->AutoCallTick();
 }
 
 void MainWindow::OnModeShown(const QString& mode)
 {
     m_status->SetText(StatusPanels::Mode, mode);
     KeyerSettingsBox* keyer = m_config->Keyer();
+    // The keyer's tick source runs in CW only, at the speed of the moment.
+    m_station->ModeChanged();
     if (mode == u"CW") {
-        m_status->SetText(StatusPanels::Port, keyer->KeyerPort()->currentText());
+        m_status->SetText(StatusPanels::Port, m_keyerPortText);
         m_status->SetText(StatusPanels::Speed, QString::number(keyer->CwSpeed()->value()) + QStringLiteral(" wpm"));
     } else if (mode == u"RTTY" || mode == u"PSK") {
         m_modem->SetMode(mode == u"PSK" ? SoundCardModem::ModePsk

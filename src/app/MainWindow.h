@@ -25,6 +25,8 @@ class StatusPanels;
 class TContestCatalogue;
 class TDXCC;
 class TMasterCallDB;
+class TKeyLine;
+class TStationControl;
 
 // What the main window needs from outside: the program folder, the dialogs and the
 // clock (tests give scripted ones), and where the single-instance lock lives.
@@ -35,6 +37,9 @@ struct MainWindowContext
     IClock* clock = nullptr;
     QString instanceLockPath;              // empty: the user's default lock file
     std::function<void(const QString&)> openDocument; // empty: the desktop's viewer
+    // Opens the keyer's line for a port choice ("COM n", "LPT n"); empty: the real port.
+    std::function<std::unique_ptr<TKeyLine>(const QString& port, QString* error)> openKeyLine;
+    bool manualKeyerTicks = false;         // tests step the keyer themselves
 };
 
 // The shell: builds the pages, runs the start-up sequence and wires the pages to the
@@ -70,6 +75,7 @@ public:
     SoundCardModem& Modem() const { return *m_modem; }
     ContestSession& Session() const { return *m_session; }
     ContestController& Contests() const { return *m_contests; }
+    TStationControl& Station() const { return *m_station; }
     // Once a second: clock, rate.
     void Tick();
     const QString& Folder() const { return m_context.programFolder; }
@@ -91,6 +97,9 @@ private:
     void OnCallsignChanged(const QString& callsign);
     void OnMasterSelected(const QString& fileName);
     void ChangeCwSpeed(int step);
+    void BuildStationControl();
+    void OnKeyerPortChosen(int index);
+    void ShowCwKeyboard();
     void OnModeShown(const QString& mode);
     void OnRestoreRequested();
     void OnManualRequested();
@@ -116,6 +125,8 @@ private:
     StatusPanels* m_status = nullptr;
     CwKeyboardWindow* m_cwKeyboard = nullptr;
     KeyCommandMap* m_keys = nullptr;
+    TStationControl* m_station = nullptr;
+    QString m_keyerPortText = QStringLiteral("----"); // status panel 4 in CW
     QStringList m_ownStationCountry;
     QString m_loadedMaster; // the master file whose list is in use; "" when none
     bool m_endRequested = false;

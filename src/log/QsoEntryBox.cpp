@@ -546,8 +546,10 @@ bool QsoEntryBox::HandleKey(QLineEdit* field, QKeyEvent* key)
     }
     // '+' sends the closing message and logs; it needs station control, which comes
     // with CW keying. It is never typed.
-    if (c == u'+')
+    if (c == u'+') {
+        emit PlusPressed();
         return true;
+    }
     if (field == m_received)
         m_receivedTyped = true;
     else if (field == m_locator)

@@ -88,6 +88,9 @@ signals:
     void CallChanged(const QString& call);
     // The sent field must be filled again from the rules module.
     void SentFillNeeded();
+    // '+' in the callsign, received or locator field: the window sends the closing
+    // message and logs, when station control allows.
+    void PlusPressed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -20,6 +20,8 @@ struct WindowFixture
     ManualClock clock{QDateTime(QDate(2026, 12, 15), QTime(6, 0), Qt::UTC)};
     QStringList opened;
     std::unique_ptr<MainWindow> window;
+    // Last touches to the window's context before it is made.
+    std::function<void(MainWindowContext&)> adjust;
 
     bool Start()
     {
@@ -29,6 +31,8 @@ struct WindowFixture
         context.clock = &clock;
         context.instanceLockPath = folder + QStringLiteral("test.lock");
         context.openDocument = [this](const QString& path) { opened << path; };
+        if (adjust)
+            adjust(context);
         window = std::make_unique<MainWindow>(context);
         return window->Start();
     }
