@@ -6,17 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The module state: one set for the class, shared by all its instances.
-TModuleState& UnitState()
-{
-    static TModuleState state;
-    return state;
-}
-
-} // namespace
-
 TALLASIANCW::TALLASIANCW()
 {
     TContestData data = DXRules::CommonData();
@@ -32,14 +21,4 @@ TALLASIANCW::TALLASIANCW()
     data.starredEntities = 0;
     DXRules::AddAllAsianCategories(data, u"CW"_s);
     UnitState().data = std::move(data);
-}
-
-std::unique_ptr<TConcurso> TALLASIANCW::Create() const
-{
-    return std::make_unique<TALLASIANCW>();
-}
-
-TModuleState& TALLASIANCW::State() const
-{
-    return UnitState();
 }

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "rules/AllAsianContest.h"
+#include "rules/RulesModule.h"
 
 // "ALL ASIAN DX CW": international DX contest.
-class TALLASIANCW final : public TAllAsianContest
+class TALLASIANCW final : public TRulesModule<TALLASIANCW, TAllAsianContest>
 {
 public:
     TALLASIANCW();
-    std::unique_ptr<TConcurso> Create() const override;
-
-protected:
-    TModuleState& State() const override;
 };

@@ -6,17 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The module state: one set for the class, shared by all its instances.
-TModuleState& UnitState()
-{
-    static TModuleState state;
-    return state;
-}
-
-} // namespace
-
 TALLASIANSSB::TALLASIANSSB()
 {
     TContestData data = DXRules::CommonData();
@@ -32,14 +21,4 @@ TALLASIANSSB::TALLASIANSSB()
     data.starredEntities = 0;
     DXRules::AddAllAsianCategories(data, u"SSB"_s);
     UnitState().data = std::move(data);
-}
-
-std::unique_ptr<TConcurso> TALLASIANSSB::Create() const
-{
-    return std::make_unique<TALLASIANSSB>();
-}
-
-TModuleState& TALLASIANSSB::State() const
-{
-    return UnitState();
 }

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "rules/AllAsianContest.h"
+#include "rules/RulesModule.h"
 
 // "ALL ASIAN DX SSB": international DX contest.
-class TALLASIANSSB final : public TAllAsianContest
+class TALLASIANSSB final : public TRulesModule<TALLASIANSSB, TAllAsianContest>
 {
 public:
     TALLASIANSSB();
-    std::unique_ptr<TConcurso> Create() const override;
-
-protected:
-    TModuleState& State() const override;
 };

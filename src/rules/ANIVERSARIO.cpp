@@ -6,17 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The module state: one set for the class, shared by all its instances.
-TModuleState& UnitState()
-{
-    static TModuleState state;
-    return state;
-}
-
-} // namespace
-
 TANIVERSARIO::TANIVERSARIO()
 {
     TContestData data = SpanishHF::CommonData();
@@ -32,16 +21,6 @@ TANIVERSARIO::TANIVERSARIO()
     data.AddCategory(u"Monooperador Multibanda"_s, u"SINGLE-OP ALL"_s, {}, {}, Cabrillo3::SingleOp(u"ALL"_s));
     data.AddCategory(u"Lista de Control"_s, u"CHECKLOG"_s, {}, {}, Cabrillo3::Checklog());
     UnitState().data = std::move(data);
-}
-
-std::unique_ptr<TConcurso> TANIVERSARIO::Create() const
-{
-    return std::make_unique<TANIVERSARIO>();
-}
-
-TModuleState& TANIVERSARIO::State() const
-{
-    return UnitState();
 }
 
 void TANIVERSARIO::ScoreQso(QStringList& score, const QString&, const QString&, const QString&, const QString&,

@@ -1,17 +1,13 @@
 #pragma once
 
-#include "rules/ConcursoBase.h"
+#include "rules/RulesModule.h"
 
 // "60 Aniversario Asoral": Spanish HF contest; Spanish stations send their province.
-class TANIVERSARIO final : public TConcursoBase
+class TANIVERSARIO final : public TRulesModule<TANIVERSARIO>
 {
 public:
     TANIVERSARIO();
-    std::unique_ptr<TConcurso> Create() const override;
     void ScoreQso(QStringList& score, const QString& band, const QString& mode, const QString& call,
                   const QString& sent, const QString& ownLocator, const QString& received,
                   const QString& receivedLocator, QStringList& country) const override;
-
-protected:
-    TModuleState& State() const override;
 };

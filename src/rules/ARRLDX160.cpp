@@ -6,17 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The module state: one set for the class, shared by all its instances.
-TModuleState& UnitState()
-{
-    static TModuleState state;
-    return state;
-}
-
-} // namespace
-
 TARRLDX160::TARRLDX160()
 {
     TContestData data = DXRules::CommonData();
@@ -32,14 +21,4 @@ TARRLDX160::TARRLDX160()
     data.starredEntities = 0;
     DXRules::AddCQ160Categories(data, u"CW"_s, false);
     UnitState().data = std::move(data);
-}
-
-std::unique_ptr<TConcurso> TARRLDX160::Create() const
-{
-    return std::make_unique<TARRLDX160>();
-}
-
-TModuleState& TARRLDX160::State() const
-{
-    return UnitState();
 }

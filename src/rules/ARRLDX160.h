@@ -1,14 +1,11 @@
 #pragma once
 
 #include "rules/ARRLContest.h"
+#include "rules/RulesModule.h"
 
 // "ARRL-160": international DX contest.
-class TARRLDX160 final : public TARRLContest
+class TARRLDX160 final : public TRulesModule<TARRLDX160, TARRLContest>
 {
 public:
     TARRLDX160();
-    std::unique_ptr<TConcurso> Create() const override;
-
-protected:
-    TModuleState& State() const override;
 };

@@ -6,17 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The module state: one set for the class, shared by all its instances.
-TModuleState& UnitState()
-{
-    static TModuleState state;
-    return state;
-}
-
-} // namespace
-
 TARRLDXCW::TARRLDXCW()
 {
     TContestData data = DXRules::CommonData();
@@ -32,14 +21,4 @@ TARRLDXCW::TARRLDXCW()
     data.starredEntities = 0;
     DXRules::AddCQWWCategories(data, u"CW"_s);
     UnitState().data = std::move(data);
-}
-
-std::unique_ptr<TConcurso> TARRLDXCW::Create() const
-{
-    return std::make_unique<TARRLDXCW>();
-}
-
-TModuleState& TARRLDXCW::State() const
-{
-    return UnitState();
 }

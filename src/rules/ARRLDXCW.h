@@ -1,14 +1,11 @@
 #pragma once
 
 #include "rules/ARRLContest.h"
+#include "rules/RulesModule.h"
 
 // "ARRL-DX-CW": international DX contest.
-class TARRLDXCW final : public TARRLContest
+class TARRLDXCW final : public TRulesModule<TARRLDXCW, TARRLContest>
 {
 public:
     TARRLDXCW();
-    std::unique_ptr<TConcurso> Create() const override;
-
-protected:
-    TModuleState& State() const override;
 };

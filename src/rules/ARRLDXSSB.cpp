@@ -6,17 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The module state: one set for the class, shared by all its instances.
-TModuleState& UnitState()
-{
-    static TModuleState state;
-    return state;
-}
-
-} // namespace
-
 TARRLDXSSB::TARRLDXSSB()
 {
     TContestData data = DXRules::CommonData();
@@ -32,14 +21,4 @@ TARRLDXSSB::TARRLDXSSB()
     data.starredEntities = 0;
     DXRules::AddCQWWCategories(data, u"SSB"_s);
     UnitState().data = std::move(data);
-}
-
-std::unique_ptr<TConcurso> TARRLDXSSB::Create() const
-{
-    return std::make_unique<TARRLDXSSB>();
-}
-
-TModuleState& TARRLDXSSB::State() const
-{
-    return UnitState();
 }

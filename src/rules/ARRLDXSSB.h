@@ -1,14 +1,11 @@
 #pragma once
 
 #include "rules/ARRLContest.h"
+#include "rules/RulesModule.h"
 
 // "ARRL-DX-SSB": international DX contest.
-class TARRLDXSSB final : public TARRLContest
+class TARRLDXSSB final : public TRulesModule<TARRLDXSSB, TARRLContest>
 {
 public:
     TARRLDXSSB();
-    std::unique_ptr<TConcurso> Create() const override;
-
-protected:
-    TModuleState& State() const override;
 };

@@ -6,17 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The module state: one set for the class, shared by all its instances.
-TModuleState& UnitState()
-{
-    static TModuleState state;
-    return state;
-}
-
-} // namespace
-
 TATLANTICO::TATLANTICO()
 {
     TContestData data = LocatorRules::CommonData();
@@ -31,14 +20,4 @@ TATLANTICO::TATLANTICO()
     data.publishedContestId = u"EA-VHF-ATLANTIC"_s;
     LocatorRules::AddFixedPortableCategories(data);
     UnitState().data = std::move(data);
-}
-
-std::unique_ptr<TConcurso> TATLANTICO::Create() const
-{
-    return std::make_unique<TATLANTICO>();
-}
-
-TModuleState& TATLANTICO::State() const
-{
-    return UnitState();
 }

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "rules/LocatorContest.h"
+#include "rules/RulesModule.h"
 
 // "Atlántico": V-U-SHF contest scored by distance between locators.
-class TATLANTICO final : public TLocatorContest
+class TATLANTICO final : public TRulesModule<TATLANTICO, TLocatorContest>
 {
 public:
     TATLANTICO();
-    std::unique_ptr<TConcurso> Create() const override;
-
-protected:
-    TModuleState& State() const override;
 };

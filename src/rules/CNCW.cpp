@@ -6,17 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The module state: one set for the class, shared by all its instances.
-TModuleState& UnitState()
-{
-    static TModuleState state;
-    return state;
-}
-
-} // namespace
-
 TCNCW::TCNCW()
 {
     TContestData data = SpanishHF::CommonData();
@@ -43,16 +32,6 @@ TCNCW::TCNCW()
     data.AddCategory(u"Lista de Control"_s, u"CHECKLOG"_s, {}, {}, Cabrillo3::Checklog());
     data.sentExchange = TSentExchange::Province;  // "DX" outside Spain
     UnitState().data = std::move(data);
-}
-
-std::unique_ptr<TConcurso> TCNCW::Create() const
-{
-    return std::make_unique<TCNCW>();
-}
-
-TModuleState& TCNCW::State() const
-{
-    return UnitState();
 }
 
 void TCNCW::ScoreQso(QStringList& score, const QString&, const QString&, const QString&, const QString& sent,

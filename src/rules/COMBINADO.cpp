@@ -6,17 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The module state: one set for the class, shared by all its instances.
-TModuleState& UnitState()
-{
-    static TModuleState state;
-    return state;
-}
-
-} // namespace
-
 TCOMBINADO::TCOMBINADO()
 {
     TContestData data = LocatorRules::CommonData();
@@ -34,14 +23,4 @@ TCOMBINADO::TCOMBINADO()
     data.bandFactors.append({u"1.2G"_s, 5});
     data.scoreText = TScoreText::ThreeBandSum;
     UnitState().data = std::move(data);
-}
-
-std::unique_ptr<TConcurso> TCOMBINADO::Create() const
-{
-    return std::make_unique<TCOMBINADO>();
-}
-
-TModuleState& TCOMBINADO::State() const
-{
-    return UnitState();
 }

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "rules/LocatorContest.h"
+#include "rules/RulesModule.h"
 
 // "Combinado de Marzo": V-U-SHF contest scored by distance between locators.
-class TCOMBINADO final : public TLocatorContest
+class TCOMBINADO final : public TRulesModule<TCOMBINADO, TLocatorContest>
 {
 public:
     TCOMBINADO();
-    std::unique_ptr<TConcurso> Create() const override;
-
-protected:
-    TModuleState& State() const override;
 };

@@ -6,17 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The module state: one set for the class, shared by all its instances.
-TModuleState& UnitState()
-{
-    static TModuleState state;
-    return state;
-}
-
-} // namespace
-
 TCOSTADELSOL::TCOSTADELSOL()
 {
     TContestData data = LocatorRules::CommonData();
@@ -31,14 +20,4 @@ TCOSTADELSOL::TCOSTADELSOL()
     data.publishedContestId = u"EA-VHF-COSTA-SOL"_s;
     LocatorRules::AddFixedPortableCategories(data);
     UnitState().data = std::move(data);
-}
-
-std::unique_ptr<TConcurso> TCOSTADELSOL::Create() const
-{
-    return std::make_unique<TCOSTADELSOL>();
-}
-
-TModuleState& TCOSTADELSOL::State() const
-{
-    return UnitState();
 }

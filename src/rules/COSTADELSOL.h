@@ -1,14 +1,11 @@
 #pragma once
 
 #include "rules/LocatorContest.h"
+#include "rules/RulesModule.h"
 
 // "Costa del Sol": V-U-SHF contest scored by distance between locators.
-class TCOSTADELSOL final : public TLocatorContest
+class TCOSTADELSOL final : public TRulesModule<TCOSTADELSOL, TLocatorContest>
 {
 public:
     TCOSTADELSOL();
-    std::unique_ptr<TConcurso> Create() const override;
-
-protected:
-    TModuleState& State() const override;
 };

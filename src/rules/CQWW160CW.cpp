@@ -6,17 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The module state: one set for the class, shared by all its instances.
-TModuleState& UnitState()
-{
-    static TModuleState state;
-    return state;
-}
-
-} // namespace
-
 TCQWW160CW::TCQWW160CW()
 {
     TContestData data = DXRules::CommonData();
@@ -33,14 +22,4 @@ TCQWW160CW::TCQWW160CW()
     data.normalise = TNormalise::TwoDigitFill;
     DXRules::AddCQ160Categories(data, u"CW"_s, true);
     UnitState().data = std::move(data);
-}
-
-std::unique_ptr<TConcurso> TCQWW160CW::Create() const
-{
-    return std::make_unique<TCQWW160CW>();
-}
-
-TModuleState& TCQWW160CW::State() const
-{
-    return UnitState();
 }

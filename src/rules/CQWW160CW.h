@@ -1,14 +1,11 @@
 #pragma once
 
 #include "rules/CQContest.h"
+#include "rules/RulesModule.h"
 
 // "CQ-160-CW": international DX contest.
-class TCQWW160CW final : public TCQContest
+class TCQWW160CW final : public TRulesModule<TCQWW160CW, TCQContest>
 {
 public:
     TCQWW160CW();
-    std::unique_ptr<TConcurso> Create() const override;
-
-protected:
-    TModuleState& State() const override;
 };

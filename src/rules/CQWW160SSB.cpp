@@ -6,17 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The module state: one set for the class, shared by all its instances.
-TModuleState& UnitState()
-{
-    static TModuleState state;
-    return state;
-}
-
-} // namespace
-
 TCQWW160SSB::TCQWW160SSB()
 {
     TContestData data = DXRules::CommonData();
@@ -33,14 +22,4 @@ TCQWW160SSB::TCQWW160SSB()
     data.normalise = TNormalise::TwoDigitFill;
     DXRules::AddCQ160Categories(data, u"SSB"_s, true);
     UnitState().data = std::move(data);
-}
-
-std::unique_ptr<TConcurso> TCQWW160SSB::Create() const
-{
-    return std::make_unique<TCQWW160SSB>();
-}
-
-TModuleState& TCQWW160SSB::State() const
-{
-    return UnitState();
 }

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "rules/CQContest.h"
+#include "rules/RulesModule.h"
 
 // "CQ-160-SSB": international DX contest.
-class TCQWW160SSB final : public TCQContest
+class TCQWW160SSB final : public TRulesModule<TCQWW160SSB, TCQContest>
 {
 public:
     TCQWW160SSB();
-    std::unique_ptr<TConcurso> Create() const override;
-
-protected:
-    TModuleState& State() const override;
 };

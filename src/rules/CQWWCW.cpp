@@ -6,17 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The module state: one set for the class, shared by all its instances.
-TModuleState& UnitState()
-{
-    static TModuleState state;
-    return state;
-}
-
-} // namespace
-
 TCQWWCW::TCQWWCW()
 {
     TContestData data = DXRules::CommonData();
@@ -34,14 +23,4 @@ TCQWWCW::TCQWWCW()
     data.normalise = TNormalise::TwoDigitFill;
     DXRules::AddCQWWCategories(data, u"CW"_s);
     UnitState().data = std::move(data);
-}
-
-std::unique_ptr<TConcurso> TCQWWCW::Create() const
-{
-    return std::make_unique<TCQWWCW>();
-}
-
-TModuleState& TCQWWCW::State() const
-{
-    return UnitState();
 }

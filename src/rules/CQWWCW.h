@@ -1,14 +1,11 @@
 #pragma once
 
 #include "rules/CQContest.h"
+#include "rules/RulesModule.h"
 
 // "CQ-WW-CW": international DX contest.
-class TCQWWCW final : public TCQContest
+class TCQWWCW final : public TRulesModule<TCQWWCW, TCQContest>
 {
 public:
     TCQWWCW();
-    std::unique_ptr<TConcurso> Create() const override;
-
-protected:
-    TModuleState& State() const override;
 };

@@ -6,17 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The module state: one set for the class, shared by all its instances.
-TModuleState& UnitState()
-{
-    static TModuleState state;
-    return state;
-}
-
-} // namespace
-
 TCQWWRY::TCQWWRY()
 {
     TContestData data = DXRules::CommonData();
@@ -34,14 +23,4 @@ TCQWWRY::TCQWWRY()
     data.normalise = TNormalise::TwoDigitFill;
     DXRules::AddCQWWCategories(data, u"RY"_s);
     UnitState().data = std::move(data);
-}
-
-std::unique_ptr<TConcurso> TCQWWRY::Create() const
-{
-    return std::make_unique<TCQWWRY>();
-}
-
-TModuleState& TCQWWRY::State() const
-{
-    return UnitState();
 }

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "rules/CQContest.h"
+#include "rules/RulesModule.h"
 
 // "CQ-WW-RTTY": international DX contest.
-class TCQWWRY final : public TCQContest
+class TCQWWRY final : public TRulesModule<TCQWWRY, TCQContest>
 {
 public:
     TCQWWRY();
-    std::unique_ptr<TConcurso> Create() const override;
-
-protected:
-    TModuleState& State() const override;
 };

@@ -6,17 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The module state: one set for the class, shared by all its instances.
-TModuleState& UnitState()
-{
-    static TModuleState state;
-    return state;
-}
-
-} // namespace
-
 TCQWWSSB::TCQWWSSB()
 {
     TContestData data = DXRules::CommonData();
@@ -34,14 +23,4 @@ TCQWWSSB::TCQWWSSB()
     data.normalise = TNormalise::TwoDigitFill;
     DXRules::AddCQWWCategories(data, u"SSB"_s);
     UnitState().data = std::move(data);
-}
-
-std::unique_ptr<TConcurso> TCQWWSSB::Create() const
-{
-    return std::make_unique<TCQWWSSB>();
-}
-
-TModuleState& TCQWWSSB::State() const
-{
-    return UnitState();
 }

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "rules/CQContest.h"
+#include "rules/RulesModule.h"
 
 // "CQ-WW-SSB": international DX contest.
-class TCQWWSSB final : public TCQContest
+class TCQWWSSB final : public TRulesModule<TCQWWSSB, TCQContest>
 {
 public:
     TCQWWSSB();
-    std::unique_ptr<TConcurso> Create() const override;
-
-protected:
-    TModuleState& State() const override;
 };

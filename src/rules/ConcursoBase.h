@@ -4,8 +4,9 @@
 #include "rules/ModuleState.h"
 
 // The operations every rules module answers from its data alone. A module supplies its
-// unit-level state, its virtual constructor and its ScoreQso; the family modules share
-// their scoring through the functions of their family unit.
+// unit-level state and its virtual constructor (both through TRulesModule) and its
+// ScoreQso; the family modules share their scoring through the functions of their family
+// unit.
 class TConcursoBase : public TConcurso
 {
 public:

@@ -4,17 +4,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The module state: one set for the class, shared by all its instances.
-TModuleState& UnitState()
-{
-    static TModuleState state;
-    return state;
-}
-
-} // namespace
-
 TDME::TDME()
 {
     TContestData data = TContestData();
@@ -34,16 +23,6 @@ TDME::TDME()
     data.normalise = TNormalise::DmeFill;
     data.scoreText = TScoreText::ReferenceProduct;
     UnitState().data = std::move(data);
-}
-
-std::unique_ptr<TConcurso> TDME::Create() const
-{
-    return std::make_unique<TDME>();
-}
-
-TModuleState& TDME::State() const
-{
-    return UnitState();
 }
 
 void TDME::ScoreQso(QStringList& score, const QString&, const QString&, const QString&, const QString&,

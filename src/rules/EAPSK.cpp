@@ -6,17 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The module state: one set for the class, shared by all its instances.
-TModuleState& UnitState()
-{
-    static TModuleState state;
-    return state;
-}
-
-} // namespace
-
 TEAPSK::TEAPSK()
 {
     TContestData data = SpanishHF::CommonData();
@@ -36,14 +25,4 @@ TEAPSK::TEAPSK()
     data.starredEntities = 1;
     SpanishHF::AddEADigitalCategories(data);
     UnitState().data = std::move(data);
-}
-
-std::unique_ptr<TConcurso> TEAPSK::Create() const
-{
-    return std::make_unique<TEAPSK>();
-}
-
-TModuleState& TEAPSK::State() const
-{
-    return UnitState();
 }

@@ -6,17 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The module state: one set for the class, shared by all its instances.
-TModuleState& UnitState()
-{
-    static TModuleState state;
-    return state;
-}
-
-} // namespace
-
 TEARTTY::TEARTTY()
 {
     TContestData data = SpanishHF::CommonData();
@@ -35,14 +24,4 @@ TEARTTY::TEARTTY()
     data.starredEntities = 1;
     SpanishHF::AddEADigitalCategories(data);
     UnitState().data = std::move(data);
-}
-
-std::unique_ptr<TConcurso> TEARTTY::Create() const
-{
-    return std::make_unique<TEARTTY>();
-}
-
-TModuleState& TEARTTY::State() const
-{
-    return UnitState();
 }

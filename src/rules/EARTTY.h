@@ -1,14 +1,11 @@
 #pragma once
 
 #include "rules/EADigitalContest.h"
+#include "rules/RulesModule.h"
 
 // "EA-RTTY": Spanish HF contest; Spanish stations send their province.
-class TEARTTY final : public TEADigitalContest
+class TEARTTY final : public TRulesModule<TEARTTY, TEADigitalContest>
 {
 public:
     TEARTTY();
-    std::unique_ptr<TConcurso> Create() const override;
-
-protected:
-    TModuleState& State() const override;
 };

@@ -4,17 +4,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The module state: one set for the class, shared by all its instances.
-TModuleState& UnitState()
-{
-    static TModuleState state;
-    return state;
-}
-
-} // namespace
-
 TEXPEDIHF::TEXPEDIHF()
 {
     TContestData data = TContestData();
@@ -30,16 +19,6 @@ TEXPEDIHF::TEXPEDIHF()
     data.normalise = TNormalise::Unchanged;
     data.scoreText = TScoreText::None;
     UnitState().data = std::move(data);
-}
-
-std::unique_ptr<TConcurso> TEXPEDIHF::Create() const
-{
-    return std::make_unique<TEXPEDIHF>();
-}
-
-TModuleState& TEXPEDIHF::State() const
-{
-    return UnitState();
 }
 
 void TEXPEDIHF::ScoreQso(QStringList& score, const QString&, const QString&, const QString&, const QString&,

@@ -6,17 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The module state: one set for the class, shared by all its instances.
-TModuleState& UnitState()
-{
-    static TModuleState state;
-    return state;
-}
-
-} // namespace
-
 TEXPEDIVHF::TEXPEDIVHF()
 {
     TContestData data = TContestData();
@@ -35,16 +24,6 @@ TEXPEDIVHF::TEXPEDIVHF()
     data.usesLocator = true;
     data.logCaption = TLogCaption::BestDistance;
     UnitState().data = std::move(data);
-}
-
-std::unique_ptr<TConcurso> TEXPEDIVHF::Create() const
-{
-    return std::make_unique<TEXPEDIVHF>();
-}
-
-TModuleState& TEXPEDIVHF::State() const
-{
-    return UnitState();
 }
 
 void TEXPEDIVHF::ScoreQso(QStringList& score, const QString&, const QString&, const QString&, const QString&,

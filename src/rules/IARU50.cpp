@@ -6,17 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The module state: one set for the class, shared by all its instances.
-TModuleState& UnitState()
-{
-    static TModuleState state;
-    return state;
-}
-
-} // namespace
-
 TIARU50::TIARU50()
 {
     TContestData data = LocatorRules::CommonData();
@@ -31,14 +20,4 @@ TIARU50::TIARU50()
     LocatorRules::AddIaruCategories(data);
     data.usesCabrillo = false;  // mailed as EDI files, one per band
     UnitState().data = std::move(data);
-}
-
-std::unique_ptr<TConcurso> TIARU50::Create() const
-{
-    return std::make_unique<TIARU50>();
-}
-
-TModuleState& TIARU50::State() const
-{
-    return UnitState();
 }

@@ -6,17 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The module state: one set for the class, shared by all its instances.
-TModuleState& UnitState()
-{
-    static TModuleState state;
-    return state;
-}
-
-} // namespace
-
 TIARUU::TIARUU()
 {
     TContestData data = LocatorRules::CommonData();
@@ -32,14 +21,4 @@ TIARUU::TIARUU()
     data.bandFactors.append({u"47G"_s, 2});
     data.usesCabrillo = false;  // mailed as EDI files, one per band
     UnitState().data = std::move(data);
-}
-
-std::unique_ptr<TConcurso> TIARUU::Create() const
-{
-    return std::make_unique<TIARUU>();
-}
-
-TModuleState& TIARUU::State() const
-{
-    return UnitState();
 }

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "rules/LocatorContest.h"
+#include "rules/RulesModule.h"
 
 // "IARU Región 1 UHF-Microondas": V-U-SHF contest scored by distance between locators.
-class TIARUU final : public TLocatorContest
+class TIARUU final : public TRulesModule<TIARUU, TLocatorContest>
 {
 public:
     TIARUU();
-    std::unique_ptr<TConcurso> Create() const override;
-
-protected:
-    TModuleState& State() const override;
 };

@@ -6,17 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The module state: one set for the class, shared by all its instances.
-TModuleState& UnitState()
-{
-    static TModuleState state;
-    return state;
-}
-
-} // namespace
-
 TIARUV::TIARUV()
 {
     TContestData data = LocatorRules::CommonData();
@@ -31,14 +20,4 @@ TIARUV::TIARUV()
     LocatorRules::AddIaruCategories(data);
     data.usesCabrillo = false;  // mailed as EDI files, one per band
     UnitState().data = std::move(data);
-}
-
-std::unique_ptr<TConcurso> TIARUV::Create() const
-{
-    return std::make_unique<TIARUV>();
-}
-
-TModuleState& TIARUV::State() const
-{
-    return UnitState();
 }

@@ -6,17 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The module state: one set for the class, shared by all its instances.
-TModuleState& UnitState()
-{
-    static TModuleState state;
-    return state;
-}
-
-} // namespace
-
 TMEDITERRANEO::TMEDITERRANEO()
 {
     TContestData data = LocatorRules::CommonData();
@@ -30,14 +19,4 @@ TMEDITERRANEO::TMEDITERRANEO()
     data.submissionAddress = u"concursos@ure.es"_s;
     LocatorRules::AddFixedPortableCategories(data);
     UnitState().data = std::move(data);
-}
-
-std::unique_ptr<TConcurso> TMEDITERRANEO::Create() const
-{
-    return std::make_unique<TMEDITERRANEO>();
-}
-
-TModuleState& TMEDITERRANEO::State() const
-{
-    return UnitState();
 }

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "rules/LocatorContest.h"
+#include "rules/RulesModule.h"
 
 // "Mediterraneo": V-U-SHF contest scored by distance between locators.
-class TMEDITERRANEO final : public TLocatorContest
+class TMEDITERRANEO final : public TRulesModule<TMEDITERRANEO, TLocatorContest>
 {
 public:
     TMEDITERRANEO();
-    std::unique_ptr<TConcurso> Create() const override;
-
-protected:
-    TModuleState& State() const override;
 };

@@ -6,17 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The module state: one set for the class, shared by all its instances.
-TModuleState& UnitState()
-{
-    static TModuleState state;
-    return state;
-}
-
-} // namespace
-
 TMEMORIAL::TMEMORIAL()
 {
     TContestData data = LocatorRules::CommonData();
@@ -31,14 +20,4 @@ TMEMORIAL::TMEMORIAL()
     data.publishedContestId = u"EA-VHF-EA1RCS"_s;
     LocatorRules::AddFixedPortableCategories(data);
     UnitState().data = std::move(data);
-}
-
-std::unique_ptr<TConcurso> TMEMORIAL::Create() const
-{
-    return std::make_unique<TMEMORIAL>();
-}
-
-TModuleState& TMEMORIAL::State() const
-{
-    return UnitState();
 }

@@ -6,17 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The module state: one set for the class, shared by all its instances.
-TModuleState& UnitState()
-{
-    static TModuleState state;
-    return state;
-}
-
-} // namespace
-
 TNACIONALFM::TNACIONALFM()
 {
     TContestData data = LocatorRules::CommonData();
@@ -33,14 +22,4 @@ TNACIONALFM::TNACIONALFM()
     data.bandFactors.append({u"1.2G"_s, 5});
     data.scoreText = TScoreText::ThreeBandProducts;
     UnitState().data = std::move(data);
-}
-
-std::unique_ptr<TConcurso> TNACIONALFM::Create() const
-{
-    return std::make_unique<TNACIONALFM>();
-}
-
-TModuleState& TNACIONALFM::State() const
-{
-    return UnitState();
 }

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "rules/LocatorContest.h"
+#include "rules/RulesModule.h"
 
 // "Nacional de FM": V-U-SHF contest scored by distance between locators.
-class TNACIONALFM final : public TLocatorContest
+class TNACIONALFM final : public TRulesModule<TNACIONALFM, TLocatorContest>
 {
 public:
     TNACIONALFM();
-    std::unique_ptr<TConcurso> Create() const override;
-
-protected:
-    TModuleState& State() const override;
 };

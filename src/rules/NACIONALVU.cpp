@@ -6,17 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The module state: one set for the class, shared by all its instances.
-TModuleState& UnitState()
-{
-    static TModuleState state;
-    return state;
-}
-
-} // namespace
-
 TNACIONALVU::TNACIONALVU()
 {
     TContestData data = LocatorRules::CommonData();
@@ -31,14 +20,4 @@ TNACIONALVU::TNACIONALVU()
     data.publishedContestId = u"EA-VHF-EA"_s;
     LocatorRules::AddFixedPortableCategories(data);
     UnitState().data = std::move(data);
-}
-
-std::unique_ptr<TConcurso> TNACIONALVU::Create() const
-{
-    return std::make_unique<TNACIONALVU>();
-}
-
-TModuleState& TNACIONALVU::State() const
-{
-    return UnitState();
 }

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "rules/LocatorContest.h"
+#include "rules/RulesModule.h"
 
 // "Nacional de V-U-SHF": V-U-SHF contest scored by distance between locators.
-class TNACIONALVU final : public TLocatorContest
+class TNACIONALVU final : public TRulesModule<TNACIONALVU, TLocatorContest>
 {
 public:
     TNACIONALVU();
-    std::unique_ptr<TConcurso> Create() const override;
-
-protected:
-    TModuleState& State() const override;
 };

@@ -6,17 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The module state: one set for the class, shared by all its instances.
-TModuleState& UnitState()
-{
-    static TModuleState state;
-    return state;
-}
-
-} // namespace
-
 TQSL::TQSL()
 {
     TContestData data = LocatorRules::CommonData();
@@ -31,14 +20,4 @@ TQSL::TQSL()
     data.publishedContestId = u"EA-VHF-QSL"_s;
     LocatorRules::AddFixedPortableCategories(data);
     UnitState().data = std::move(data);
-}
-
-std::unique_ptr<TConcurso> TQSL::Create() const
-{
-    return std::make_unique<TQSL>();
-}
-
-TModuleState& TQSL::State() const
-{
-    return UnitState();
 }

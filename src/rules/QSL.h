@@ -1,14 +1,11 @@
 #pragma once
 
 #include "rules/LocatorContest.h"
+#include "rules/RulesModule.h"
 
 // "QSL VHF": V-U-SHF contest scored by distance between locators.
-class TQSL final : public TLocatorContest
+class TQSL final : public TRulesModule<TQSL, TLocatorContest>
 {
 public:
     TQSL();
-    std::unique_ptr<TConcurso> Create() const override;
-
-protected:
-    TModuleState& State() const override;
 };

@@ -6,17 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The module state: one set for the class, shared by all its instances.
-TModuleState& UnitState()
-{
-    static TModuleState state;
-    return state;
-}
-
-} // namespace
-
 TSADURNI::TSADURNI()
 {
     TContestData data = LocatorRules::CommonData();
@@ -31,14 +20,4 @@ TSADURNI::TSADURNI()
     data.publishedContestId = u"EA-VHF-SADURNI"_s;
     LocatorRules::AddFixedPortableCategories(data);
     UnitState().data = std::move(data);
-}
-
-std::unique_ptr<TConcurso> TSADURNI::Create() const
-{
-    return std::make_unique<TSADURNI>();
-}
-
-TModuleState& TSADURNI::State() const
-{
-    return UnitState();
 }

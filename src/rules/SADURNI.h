@@ -1,14 +1,11 @@
 #pragma once
 
 #include "rules/LocatorContest.h"
+#include "rules/RulesModule.h"
 
 // "Sant Sadurní Capital del País del Cava SSB": V-U-SHF contest scored by distance between locators.
-class TSADURNI final : public TLocatorContest
+class TSADURNI final : public TRulesModule<TSADURNI, TLocatorContest>
 {
 public:
     TSADURNI();
-    std::unique_ptr<TConcurso> Create() const override;
-
-protected:
-    TModuleState& State() const override;
 };

@@ -6,17 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The module state: one set for the class, shared by all its instances.
-TModuleState& UnitState()
-{
-    static TModuleState state;
-    return state;
-}
-
-} // namespace
-
 TSMREYCW::TSMREYCW()
 {
     TContestData data = SpanishHF::CommonData();
@@ -35,14 +24,4 @@ TSMREYCW::TSMREYCW()
     data.starredEntities = 1;
     SpanishHF::AddSMReyCategories(data);
     UnitState().data = std::move(data);
-}
-
-std::unique_ptr<TConcurso> TSMREYCW::Create() const
-{
-    return std::make_unique<TSMREYCW>();
-}
-
-TModuleState& TSMREYCW::State() const
-{
-    return UnitState();
 }

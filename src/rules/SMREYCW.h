@@ -1,14 +1,11 @@
 #pragma once
 
 #include "rules/SMReyContest.h"
+#include "rules/RulesModule.h"
 
 // "S.M. El Rey De España CW": Spanish HF contest; Spanish stations send their province.
-class TSMREYCW final : public TSMReyContest
+class TSMREYCW final : public TRulesModule<TSMREYCW, TSMReyContest>
 {
 public:
     TSMREYCW();
-    std::unique_ptr<TConcurso> Create() const override;
-
-protected:
-    TModuleState& State() const override;
 };

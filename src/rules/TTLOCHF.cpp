@@ -6,17 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The module state: one set for the class, shared by all its instances.
-TModuleState& UnitState()
-{
-    static TModuleState state;
-    return state;
-}
-
-} // namespace
-
 TTTLOCHF::TTTLOCHF()
 {
     TContestData data = TContestData();
@@ -33,16 +22,6 @@ TTTLOCHF::TTTLOCHF()
     data.AddCategory(u"Lista de Control"_s, u"CHECKLOG"_s, {}, {}, Cabrillo3::Checklog());
     data.sentExchange = TSentExchange::LargeSquare;
     UnitState().data = std::move(data);
-}
-
-std::unique_ptr<TConcurso> TTTLOCHF::Create() const
-{
-    return std::make_unique<TTTLOCHF>();
-}
-
-TModuleState& TTTLOCHF::State() const
-{
-    return UnitState();
 }
 
 void TTTLOCHF::ScoreQso(QStringList& score, const QString&, const QString&, const QString&, const QString&,

@@ -1,17 +1,13 @@
 #pragma once
 
-#include "rules/ConcursoBase.h"
+#include "rules/RulesModule.h"
 
 // "EA-TTLoc HF": large locator squares worked on HF.
-class TTTLOCHF final : public TConcursoBase
+class TTTLOCHF final : public TRulesModule<TTTLOCHF>
 {
 public:
     TTTLOCHF();
-    std::unique_ptr<TConcurso> Create() const override;
     void ScoreQso(QStringList& score, const QString& band, const QString& mode, const QString& call,
                   const QString& sent, const QString& ownLocator, const QString& received,
                   const QString& receivedLocator, QStringList& country) const override;
-
-protected:
-    TModuleState& State() const override;
 };

@@ -6,17 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The module state: one set for the class, shared by all its instances.
-TModuleState& UnitState()
-{
-    static TModuleState state;
-    return state;
-}
-
-} // namespace
-
 TWPXCW::TWPXCW()
 {
     TContestData data = DXRules::CommonData();
@@ -34,14 +23,4 @@ TWPXCW::TWPXCW()
     data.sentExchange = TSentExchange::RunningSerial;
     data.multPerBand = false;  // a prefix counts once in the whole contest
     UnitState().data = std::move(data);
-}
-
-std::unique_ptr<TConcurso> TWPXCW::Create() const
-{
-    return std::make_unique<TWPXCW>();
-}
-
-TModuleState& TWPXCW::State() const
-{
-    return UnitState();
 }

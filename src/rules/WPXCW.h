@@ -1,14 +1,11 @@
 #pragma once
 
 #include "rules/WPXContest.h"
+#include "rules/RulesModule.h"
 
 // "CQ-WPX-CW": international DX contest.
-class TWPXCW final : public TWPXContest
+class TWPXCW final : public TRulesModule<TWPXCW, TWPXContest>
 {
 public:
     TWPXCW();
-    std::unique_ptr<TConcurso> Create() const override;
-
-protected:
-    TModuleState& State() const override;
 };

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "rules/WPXContest.h"
+#include "rules/RulesModule.h"
 
 // "CQ-WPX-RTTY": international DX contest.
-class TWPXRTTY final : public TWPXContest
+class TWPXRTTY final : public TRulesModule<TWPXRTTY, TWPXContest>
 {
 public:
     TWPXRTTY();
-    std::unique_ptr<TConcurso> Create() const override;
-
-protected:
-    TModuleState& State() const override;
 };

@@ -6,17 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The module state: one set for the class, shared by all its instances.
-TModuleState& UnitState()
-{
-    static TModuleState state;
-    return state;
-}
-
-} // namespace
-
 TWPXSSB::TWPXSSB()
 {
     TContestData data = DXRules::CommonData();
@@ -34,14 +23,4 @@ TWPXSSB::TWPXSSB()
     data.sentExchange = TSentExchange::RunningSerial;
     data.multPerBand = false;  // a prefix counts once in the whole contest
     UnitState().data = std::move(data);
-}
-
-std::unique_ptr<TConcurso> TWPXSSB::Create() const
-{
-    return std::make_unique<TWPXSSB>();
-}
-
-TModuleState& TWPXSSB::State() const
-{
-    return UnitState();
 }

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "rules/WPXContest.h"
+#include "rules/RulesModule.h"
 
 // "CQ-WPX-SSB": international DX contest.
-class TWPXSSB final : public TWPXContest
+class TWPXSSB final : public TRulesModule<TWPXSSB, TWPXContest>
 {
 public:
     TWPXSSB();
-    std::unique_ptr<TConcurso> Create() const override;
-
-protected:
-    TModuleState& State() const override;
 };

@@ -4,6 +4,7 @@
 #include "rules/Concurso.h"
 #include "rules/ContestCatalogue.h"
 #include "rules/CQWWCW.h"
+#include "rules/CQWWSSB.h"
 #include "rules/DME.h"
 
 #include <QTest>
@@ -29,6 +30,7 @@ private slots:
     void ScoreListHasThreeEntriesWhateverTheInput();
     void RebuildRestoresListsAndKeepsStationData();
     void ListOperationsReplaceTheCallersList();
+    void ModulesOfOneFamilyKeepTheirOwnState();
 };
 
 void TestConcurso::WholeNumberReading_data()
@@ -282,6 +284,28 @@ void TestConcurso::ListOperationsReplaceTheCallersList()
     QCOMPARE(list, QStringList{u"CW"_s});
     TCNCW().GetLogColumns(list);
     QCOMPARE(list, (QStringList{u"Env."_s, QString(), u"Rec."_s, QString(), u"Puntos"_s, u"Prov."_s, u"Dist."_s}));
+}
+
+void TestConcurso::ModulesOfOneFamilyKeepTheirOwnState()
+{
+    // Two modules over the same family base: the state belongs to the module class, not
+    // to the base they share.
+    TCQWWCW cw;
+    TCQWWSSB ssb;
+    cw.SetStation(u"M"_s, u"14"_s, {});
+    ssb.SetStation(u"B"_s, u"33"_s, {});
+    const std::unique_ptr<TConcurso> cwAgain = cw.Create();
+    QVERIFY(dynamic_cast<TCQWWCW*>(cwAgain.get()));
+    QCOMPARE(cwAgain->GetContestId(), u"CQ-WW-CW"_s);
+    TTestLog log;
+    QCOMPARE(cwAgain->GetSentExchange(u"20m"_s, u"CW"_s, log), u"14"_s);
+    QCOMPARE(ssb.GetSentExchange(u"20m"_s, u"SSB"_s, log), u"33"_s);
+    QCOMPARE(ssb.Create()->GetContestId(), u"CQ-WW-SSB"_s);
+    QStringList modes;
+    cwAgain->GetModes(modes);
+    QCOMPARE(modes, QStringList{u"CW"_s});
+    ssb.GetModes(modes);
+    QCOMPARE(modes, QStringList{u"SSB"_s});
 }
 
 QTEST_APPLESS_MAIN(TestConcurso)
