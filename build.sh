@@ -12,7 +12,7 @@ packages=(
     libfftw3-dev libliquid-dev libgl-dev fonts-dejavu-core
     hamradio-files xdg-utils
 )
-test_packages=(xvfb xauth minimodem)
+test_packages=(xvfb xauth minimodem poppler-utils)
 
 install_missing() {
     local missing=()

@@ -134,6 +134,9 @@ int splitParagraphsAtPageBreaks(QTextDocument& document)
                     format.setObjectIndex(-1);
                     QTextCursor(rest).setBlockFormat(format);
                 }
+                // Lay the whole document out again from the top: after a change the
+                // layout would otherwise follow only part of the way.
+                document.setPageSize(document.pageSize());
                 ++splits;
                 again = true;
                 break;
@@ -191,8 +194,8 @@ int main(int argc, char* argv[])
     document.documentLayout()->setPaintDevice(&writer);
     document.setDefaultFont(font);
     const QSizeF page = writer.pageLayout().paintRectPixels(writer.resolution()).size();
-    document.setPageSize(page);
     sizePictures(document, pictures, page.width() - 2 * document.documentMargin());
+    document.setPageSize(page);
     splitParagraphsAtPageBreaks(document);
     document.print(&writer);
     return 0;
