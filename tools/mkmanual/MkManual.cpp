@@ -11,6 +11,7 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -59,8 +60,9 @@ bool takePictures(QString& chapter, const QString& chapterPath, QList<Picture>& 
 }
 
 // Gives each picture its printed size (never wider than the text column) and centres the
-// paragraph that holds it.
-void sizePictures(QTextDocument& document, const QList<Picture>& pictures, qreal columnWidth)
+// paragraph that holds it. Sizes are in printer dots; the layout reads a picture's width
+// and height as screen pixels and enlarges them by dotsPerPixel.
+void sizePictures(QTextDocument& document, const QList<Picture>& pictures, qreal columnWidth, qreal dotsPerPixel)
 {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         bool hasPicture = false;
@@ -73,8 +75,8 @@ void sizePictures(QTextDocument& document, const QList<Picture>& pictures, qreal
                 if (picture.name != format.name())
                     continue;
                 const qreal width = std::min(picture.image.width() * screenshotScale, columnWidth);
-                format.setWidth(width);
-                format.setHeight(width * picture.image.height() / picture.image.width());
+                format.setWidth(width / dotsPerPixel);
+                format.setHeight(width * picture.image.height() / picture.image.width() / dotsPerPixel);
                 QTextCursor cursor(&document);
                 cursor.setPosition(fragment.position());
                 cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
@@ -186,15 +188,19 @@ int main(int argc, char* argv[])
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSizeF(10.5);
     document.setDefaultFont(font);
+    document.setMarkdown(markdown);
+    // After setMarkdown(), which empties the document and its resources.
     for (const Picture& picture : pictures)
         document.addResource(QTextDocument::ImageResource, QUrl(picture.name), picture.image);
-    document.setMarkdown(markdown);
     // Lay the text out for the printer's resolution, not the screen's, so the column
     // fills the page at the chosen point size.
     document.documentLayout()->setPaintDevice(&writer);
     document.setDefaultFont(font);
     const QSizeF page = writer.pageLayout().paintRectPixels(writer.resolution()).size();
-    sizePictures(document, pictures, page.width() - 2 * document.documentMargin());
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal screenDpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    sizePictures(document, pictures, page.width() - 2 * document.documentMargin(),
+                 writer.logicalDpiY() / screenDpi);
     document.setPageSize(page);
     splitParagraphsAtPageBreaks(document);
     document.print(&writer);
