@@ -14,7 +14,7 @@ packages=(
     libfftw3-dev libliquid-dev libgl-dev fonts-dejavu-core
     hamradio-files xdg-utils
 )
-test_packages=(xvfb xauth minimodem desktop-file-utils appstream-util shared-mime-info nodejs npm)
+test_packages=(xvfb xauth minimodem desktop-file-utils appstream-util shared-mime-info nodejs npm poppler-utils)
 
 install_missing() {
     local missing=()
