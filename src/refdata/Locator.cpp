@@ -81,8 +81,9 @@ int GreatCircleBearing(double lat1, double lon1, double lat2, double lon2)
     const double y = -std::cos(phi1) * std::cos(phi2) * std::sin(l2 - l1);
     // Only coincident points have no bearing (0); two points on the equator also give
     // x == 0, and atan2 still answers 90 or 270 for them. Rounding leaves coincident
-    // points a hair apart, which south of the equator reads as 180.
-    if (d < 1e-9 || (x == 0.0 && y == 0.0))
+    // points a hair apart (acos near 1), which south of the equator reads as 180; points
+    // closer than about 6 m have no bearing worth showing.
+    if ((lat1 == lat2 && lon1 == lon2) || d < 1e-6 || (x == 0.0 && y == 0.0))
         return 0;
     double theta = std::atan2(y, x);
     if (theta < 0.0)

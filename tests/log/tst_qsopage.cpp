@@ -13,6 +13,7 @@
 #include "log/QsoPage.h"
 #include "log/StatisticsBox.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,6 +48,10 @@ private slots:
     void LocatorContestEntry();
     void UnknownContestFileOpensNothing();
     void ExportFromTheUtilitiesPage();
+    void TabWalksTheEntryFields();
+    void EscDeletesOnlyOnTheQsoPage();
+    void UnlockWithoutAContestAndTheStatusBar();
+    void ModifiedRowStaysInView();
 };
 
 void TestQsoPage::CreateLogModifyDeleteCloseReopen()
@@ -365,6 +370,98 @@ void TestQsoPage::ExportFromTheUtilitiesPage()
     QVERIFY(lines.contains(u"CONTEST: CQ-WW-CW"_qs));
     QVERIFY(lines.contains(u"NAME: Ana Pérez"_qs));
     QCOMPARE(lines.filter(u"QSO: "_qs).size(), 1);
+}
+
+void TestQsoPage::TabWalksTheEntryFields()
+{
+    WindowFixture f;
+    QVERIFY(f.StartShown());
+    CreateContest(f, u"CQ-WW-CW"_qs, u"tab"_qs);
+    QsoEntryBox* entry = f.window->Qso()->Entry();
+    entry->CallField()->setFocus();
+    QTest::keyClicks(entry->CallField(), u"OH2BH"_qs);
+    QTest::keyClick(entry->CallField(), Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), u"15"_qs);
+    QCOMPARE(entry->CallField()->text(), u"OH2BH"_qs);
+    QCOMPARE(entry->ReceivedField()->text(), u"15"_qs);
+    // Shift-Tab goes back, Tab after the last field comes round to the first.
+    QTest::keyClick(entry->ReceivedField(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(entry->CallField()->hasFocus());
+    QTest::keyClick(entry->CallField(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(entry->ReceivedField()->hasFocus());
+    QTest::keyClick(entry->ReceivedField(), Qt::Key_Tab);
+    QVERIFY(entry->CallField()->hasFocus());
+}
+
+void TestQsoPage::EscDeletesOnlyOnTheQsoPage()
+{
+    WindowFixture f;
+    QVERIFY(f.StartShown());
+    CreateContest(f, u"CQ-WW-CW"_qs, u"esc"_qs);
+    QsoEntryBox* entry = f.window->Qso()->Entry();
+    TypeQso(entry, u"K1ABC"_qs, u"5"_qs);
+    entry->SelectQso(1);
+    QVERIFY(entry->StartModification());
+    f.dialogs.questions.clear();
+    f.window->Pages()->setCurrentWidget(f.window->Config());
+    QTest::keyClick(f.window->Config()->NameField(), Qt::Key_Escape);
+    QVERIFY(f.dialogs.questions.isEmpty());
+    f.window->Pages()->setCurrentWidget(f.window->Qso());
+    f.dialogs.answers = {false};
+    QTest::keyClick(entry->CallField(), Qt::Key_Escape);
+    QCOMPARE(f.dialogs.questions.size(), 1);
+    QCOMPARE(f.dialogs.questions.first().second, u"¿Borrar el QSO con K1ABC?"_qs);
+}
+
+void TestQsoPage::UnlockWithoutAContestAndTheStatusBar()
+{
+    WindowFixture f;
+    QVERIFY(f.StartShown());
+    ContestGroup* group = f.window->Config()->Contest();
+    // Without a contest it resets the group and reads the settings file back.
+    QVERIFY(group->UnlockButton()->isEnabled());
+    group->OperatorsField()->setText(u"EA4XYZ"_qs);
+    QTest::mouseClick(f.window->windowHandle(), Qt::LeftButton, {},
+                      group->UnlockButton()->mapTo(f.window.get(), group->UnlockButton()->rect().center()));
+    QCOMPARE(group->OperatorsField()->text(), u"EA4ZZZ "_qs);
+
+    // A CW contest shows its port and speed; after closing it they go.
+    CreateContest(f, u"CQ-WW-CW"_qs, u"cw"_qs);
+    QCOMPARE(f.window->Status()->Text(StatusPanels::Mode), u"CW"_qs);
+    QVERIFY(!f.window->Status()->Text(StatusPanels::Speed).isEmpty());
+    f.window->Pages()->setCurrentWidget(f.window->Config());
+    QTest::mouseClick(f.window->windowHandle(), Qt::LeftButton, {},
+                      group->UnlockButton()->mapTo(f.window.get(), group->UnlockButton()->rect().center()));
+    QVERIFY(!f.window->Session().IsOpen());
+    QCOMPARE(f.window->Status()->Text(StatusPanels::Mode), QString());
+    QCOMPARE(f.window->Status()->Text(StatusPanels::Port), QString());
+    QCOMPARE(f.window->Status()->Text(StatusPanels::Speed), QString());
+}
+
+void TestQsoPage::ModifiedRowStaysInView()
+{
+    WindowFixture f;
+    QVERIFY(f.StartShown());
+    CreateContest(f, u"CQ-WW-CW"_qs, u"view"_qs);
+    QsoEntryBox* entry = f.window->Qso()->Entry();
+    for (int i = 0; i < 40; ++i)
+        TypeQso(entry, u"K%1ABC"_qs.arg(i), u"5"_qs);
+    LogGridView* view = f.window->Qso()->LogView();
+    const auto visible = [view](int qso) {
+        const QRect row = view->visualRect(view->model()->index(qso - 1, 0));
+        return row.isValid() && view->viewport()->rect().contains(row);
+    };
+    QVERIFY(visible(40));
+    QVERIFY(!visible(2));
+    entry->SelectQso(2);
+    QVERIFY(entry->StartModification());
+    entry->CallField()->setText(u"K2XYZ"_qs);
+    QTest::mouseClick(entry->ModifyButton(), Qt::LeftButton);
+    QVERIFY(!entry->IsModifying());
+    QVERIFY(visible(2));
+    // Whole rows only: the first visible row is not cut at the top.
+    const int first = view->rowAt(0);
+    QCOMPARE(view->visualRect(view->model()->index(first, 0)).top(), 0);
 }
 
 QTEST_MAIN(TestQsoPage)

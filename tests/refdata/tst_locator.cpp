@@ -84,6 +84,9 @@ void TestLocator::greatCircle_data()
 
     QTest::newRow("spain to canary") << 40.40 << 3.70 << 28.40 << 15.30 << 1702 << 222;
     QTest::newRow("identical") << 40.40 << 3.70 << 40.40 << 3.70 << 0 << 0;
+    // Rounding leaves coincident points a hair apart; south of the equator that read 180.
+    QTest::newRow("identical, south (QF01OM)") << -33.52083 << -151.04167 << -33.52083 << -151.04167 << 0 << 0;
+    QTest::newRow("identical, far south") << -77.85 << -166.67 << -77.85 << -166.67 << 0 << 0;
     QTest::newRow("due north") << 0.0 << 0.0 << 10.0 << 0.0 << 1111 << 0;
     QTest::newRow("along the equator, east (west-positive longitudes)") << 0.0 << 0.0 << 0.0 << -10.0 << 1111 << 90;
     QTest::newRow("along the equator, west") << 0.0 << 0.0 << 0.0 << 10.0 << 1111 << 270;
