@@ -11,12 +11,6 @@
 
 namespace {
 
-bool IsControl(QChar c)
-{
-    const char16_t u = c.unicode();
-    return u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0) || u == 0x2028 || u == 0x2029;
-}
-
 bool IsEntryCharacter(QChar c)
 {
     const char16_t u = c.unicode();
@@ -43,7 +37,7 @@ QString CleanPart(const QString& text, FieldTextValidator::Kind kind, bool final
     }
     bool inBreak = false;
     for (const QChar c : text) {
-        if (IsControl(c)) {
+        if (TextFile::IsControlCharacter(c)) {
             if (!inBreak)
                 out += u' ';
             inBreak = true;
@@ -80,10 +74,11 @@ QString FieldTextValidator::RefusalText(const QString& refused)
 
 QValidator::State FieldTextValidator::validate(QString& input, int& pos) const
 {
-    m_lastRefused = Refused(input, m_kind);
+    // Runs on every keystroke: the text is cleaned once for both questions.
+    const QString clean = Clean(input, m_kind);
+    m_lastRefused = m_kind == Kind::EntryCharacters ? QString() : TextFile::UnencodableCharacters(clean);
     if (!m_lastRefused.isEmpty())
         return Invalid;
-    const QString clean = Clean(input, m_kind);
     if (clean != input) {
         pos = std::min(CleanPart(input.left(pos), m_kind, false).size(), clean.size());
         input = clean;
@@ -101,7 +96,7 @@ void FieldTextValidator::Install(QLineEdit* field, Kind kind)
     });
     // setText bypasses the validator: line breaks the program puts in are taken out too.
     QObject::connect(field, &QLineEdit::textChanged, field, [field, kind](const QString& text) {
-        if (std::any_of(text.begin(), text.end(), IsControl))
+        if (std::any_of(text.begin(), text.end(), TextFile::IsControlCharacter))
             field->setText(Clean(text, kind));
     });
 }

@@ -223,12 +223,17 @@ QString DecodeText(const QByteArray& bytes)
     return decoder.decode(bytes);
 }
 
+bool IsControlCharacter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0) || u == 0x2028 || u == 0x2029;
+}
+
 namespace {
 
 bool IsLineBreaking(QChar c)
 {
-    const char16_t u = c.unicode();
-    return (u < 0x20 && u != u'\t') || u == 0x7F || (u >= 0x80 && u < 0xA0) || u == 0x2028 || u == 0x2029;
+    return c != u'\t' && IsControlCharacter(c);
 }
 
 } // namespace

@@ -36,6 +36,10 @@ QByteArray EncodeLines(const QStringList& lines);
 // The line as EncodeLines writes it: control characters other than tab become blanks.
 QString OneLine(const QString& value);
 
+// C0 and C1 control characters (tab included), DEL and the Unicode line and paragraph
+// separators: what never belongs inside a one-line value.
+bool IsControlCharacter(QChar c);
+
 // True when EncodeLines writes value unchanged as one line (no control character but tab).
 bool IsOneLine(const QString& value);
 
