@@ -14,7 +14,12 @@ packages=(
     libfftw3-dev libliquid-dev libgl-dev fonts-dejavu-core
     hamradio-files xdg-utils
 )
-test_packages=(xvfb xauth minimodem desktop-file-utils appstream-util shared-mime-info nodejs npm poppler-utils)
+test_packages=(xvfb xauth minimodem desktop-file-utils appstream-util shared-mime-info poppler-utils)
+# Node.js and npm are wanted as commands, not as Debian packages: a machine whose Node.js
+# comes from elsewhere already has its own npm, and Debian's npm package conflicts with it.
+node_packages() {
+    command -v node >/dev/null && command -v npm >/dev/null || echo nodejs npm
+}
 
 install_missing() {
     local missing=()
@@ -41,7 +46,7 @@ case "${1:-run}" in
         exec ./build/src/tarvox "${@:2}"
         ;;
     test)
-        install_missing "${packages[@]}" "${test_packages[@]}"
+        install_missing "${packages[@]}" "${test_packages[@]}" $(node_packages)
         build
         cd build && ctest --output-on-failure -j2
         ;;
