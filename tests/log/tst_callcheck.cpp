@@ -1,4 +1,6 @@
 #include "../common/ContestSteps.h"
+#include "FakeRules.h"
+#include "log/ContestLog.h"
 
 #include "log/QsoPage.h"
 #include "log/StatisticsBox.h"
@@ -93,6 +95,8 @@ private slots:
     void LowerTabWidths();
     void BoardMarks_data();
     void BoardMarks();
+    void OncePerContestMarksTheFirstBandRow_data();
+    void OncePerContestMarksTheFirstBandRow();
     void CountryBoardColumns_data();
     void CountryBoardColumns();
     void WorkedSquareOnTheMap();
@@ -356,9 +360,8 @@ void TestCallCheck::LowerTabWidths()
 namespace {
 
 // The band rows of a board column holding "#".
-QStringList MarkedRows(BoardGrid* board, const QString& caption)
+QStringList MarkedRows(const BoardModel* model, const QString& caption)
 {
-    const BoardModel* model = board->Board();
     QStringList rows;
     for (int c = 1; c < model->columnCount(); ++c) {
         if (model->Cell(c, 0) != caption)
@@ -426,7 +429,7 @@ void TestCallCheck::BoardMarks()
     TypeQso(page->Entry(), call, received);
     QCOMPARE(f.window->Session().Log().Grid().QsoCount(), 1);
     BoardGrid* grid = board == 2 ? page->CountryBoard() : board > 2 ? page->UsaBoard(board - 3) : page->EaBoard(board);
-    QCOMPARE(MarkedRows(grid, column), rows);
+    QCOMPARE(MarkedRows(grid->Board(), column), rows);
     QVERIFY(grid->isVisible());
 
     // And the grid on screen shows it: a blue mark in that cell.
@@ -438,14 +441,60 @@ void TestCallCheck::BoardMarks()
     grid->scrollTo(model->index(r, c));
     const QRect cell = grid->visualRect(model->index(r, c));
     const QImage shown = grid->viewport()->grab().toImage();
-    bool blue = false;
-    for (int y = cell.top(); y <= cell.bottom() && !blue; ++y) {
-        for (int x = cell.left(); x <= cell.right() && !blue; ++x) {
+    QRect ink;
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+        for (int x = cell.left(); x <= cell.right(); ++x) {
             const QColor p = shown.pixelColor(x, y);
-            blue = p.blue() > 150 && p.red() < 120 && p.green() < 120;
+            if (p.blue() > 150 && p.red() < 120 && p.green() < 120)
+                ink |= QRect(x, y, 1, 1);
         }
     }
-    QVERIFY(blue);
+    QVERIFY(!ink.isEmpty());
+    // Where the mark sits in its cell: 7 px right and 1 px down on the fixed boards,
+    // 16 and 2 on the country board (the pen's origin; the glyph's own bearing added).
+    const QPoint origin = board == 2 ? QPoint(16, 2) : QPoint(7, 1);
+    const QFontMetrics metrics(grid->font());
+    const QRect glyph = metrics.tightBoundingRect(u"#"_qs);
+    const QPoint expected = cell.topLeft() + origin + QPoint(glyph.left(), metrics.ascent() + glyph.top());
+    QVERIFY2(qAbs(ink.left() - expected.x()) <= 1 && qAbs(ink.top() - expected.y()) <= 1,
+             qPrintable(u"mark at %1,%2 in the cell, expected %3,%4"_qs.arg(ink.left() - cell.left())
+                            .arg(ink.top() - cell.top())
+                            .arg(expected.x() - cell.left())
+                            .arg(expected.y() - cell.top())));
+    QVERIFY(cell.contains(ink));
+}
+
+void TestCallCheck::OncePerContestMarksTheFirstBandRow_data()
+{
+    QTest::addColumn<bool>("perBand");
+    QTest::addColumn<QStringList>("rowsOfM");
+    QTest::addColumn<QStringList>("rowsOfTo");
+    // The fake contest's bands are 10m, 20m, 40m: a multiplier counted once per contest
+    // lives in the first band's list, and the boards show it in that row only.
+    QTest::newRow("per band") << true << QStringList{u"20m"_qs, u"40m"_qs} << QStringList{u"20m"_qs};
+    QTest::newRow("once per contest") << false << QStringList{u"10m"_qs} << QStringList{u"10m"_qs};
+}
+
+void TestCallCheck::OncePerContestMarksTheFirstBandRow()
+{
+    QFETCH(bool, perBand);
+    TDXCC countries;
+    FakeRules rules;
+    rules.perBand = perBand;
+    ContestLog log(countries);
+    log.Begin(&rules);
+    const auto qso = [](const QString& band, const QString& call, const QString& received) {
+        return QsoValues{band, u"CW"_qs, u"2026-12-15"_qs, u"0600"_qs, call, u"001"_qs, QString(), received, QString()};
+    };
+    log.Append(qso(u"40m"_qs, u"EA1A"_qs, u"M"_qs));
+    log.Append(qso(u"20m"_qs, u"EA2B"_qs, u"M"_qs));
+    log.Append(qso(u"20m"_qs, u"EA3C"_qs, u"TO"_qs));
+
+    BoardModel first(log.Marks());
+    BoardModel second(log.Marks());
+    MultiplierBoards::SetupEaBoard(first, second);
+    QTEST(MarkedRows(&first, u"M"_qs), "rowsOfM");
+    QTEST(MarkedRows(&second, u"TO"_qs), "rowsOfTo");
 }
 
 void TestCallCheck::CountryBoardColumns_data()
