@@ -54,16 +54,17 @@ QsoPage::QsoPage(ContestSession& session, RateHistory& rate, IDialogs& dialogs, 
     logLayout->addWidget(m_logView);
 
     auto* logPage = new QWidget(m_tabs);
-    auto* logPageLayout = new QHBoxLayout(logPage);
+    auto* logPageLayout = new QVBoxLayout(logPage);
     logPageLayout->setContentsMargins(2, 2, 2, 2);
+    // The log keeps the tab's whole width so that its call and exchange columns stay in
+    // sight; the call check goes under it. The partial-call list belongs beside the entry
+    // fields, but the entry box keeps its width (520 or 601 px) and its free line holds
+    // the deferred-entry selectors: it sits beside the call check instead.
     logPageLayout->addWidget(m_logBox, 1);
-    // The partial-call list belongs beside the entry fields, but the entry box keeps its
-    // width (520 or 601 px) and the row above has no room left: it heads the call check.
-    auto* checkColumn = new QVBoxLayout;
-    checkColumn->addWidget(m_partial, 0, Qt::AlignLeft);
-    checkColumn->addWidget(m_callCheck);
-    checkColumn->addStretch();
-    logPageLayout->addLayout(checkColumn);
+    auto* checkRow = new QHBoxLayout;
+    checkRow->addWidget(m_partial, 1, Qt::AlignBottom);
+    checkRow->addWidget(m_callCheck, 0, Qt::AlignBottom);
+    logPageLayout->addLayout(checkRow);
     // The captions of the log box grows with the score: it must not push the log
     // sideways while the operator works.
     m_logBox->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -292,7 +293,7 @@ void QsoPage::SetReferenceData(const TDXCC& countries, TMasterCallDB& master, co
 void QsoPage::ShowChoice(const QString& band, const QString& mode)
 {
     m_entry->ContestChanged();
-    m_callCheck->Model()->SetBands(m_session.Log().Bands());
+    m_callCheck->SetBands(m_session.Log().Bands());
     m_logView->Refresh();
     m_statistics->Show(m_session.Log().Statistics());
     SelectBand(band);
@@ -303,7 +304,7 @@ void QsoPage::ShowChoice(const QString& band, const QString& mode)
 void QsoPage::ContestOpened(const QString& band)
 {
     m_entry->ContestChanged();
-    m_callCheck->Model()->SetBands(m_session.Log().Bands());
+    m_callCheck->SetBands(m_session.Log().Bands());
     SetupCountryBoard();
     m_logView->Refresh();
     // The score caption is for the contest's own band, so the band goes first.

@@ -44,6 +44,14 @@ void StatisticsBox::Show(const TStatsGrid& stats)
     for (int r = 0; r < TStatsGrid::RowCount; ++r)
         for (int c = 0; c < TStatsGrid::ColumnCount; ++c)
             m_table->item(r, c)->setText(stats.cells[static_cast<size_t>(c)][static_cast<size_t>(r)]);
+    // Rows without a band are left out, so that the total stays in sight beside the log.
+    int shown = 0;
+    for (int r = 0; r < TStatsGrid::RowCount; ++r) {
+        const bool unused = r != 0 && r != TStatsGrid::TotalRow && m_table->item(r, 0)->text().isEmpty();
+        m_table->setRowHidden(r, unused);
+        shown += unused ? 0 : 1;
+    }
+    m_table->setFixedHeight(15 * shown + 2);
 }
 
 QString StatisticsBox::CellText(int column, int row) const

@@ -3,7 +3,10 @@
 #include "log/MarkLists.h"
 
 #include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 PartialCallModel::PartialCallModel(const MarkLists& marks, std::function<int()> selectedBand, QObject* parent)
@@ -49,8 +52,11 @@ PartialCallList::PartialCallList(const MarkLists& marks, std::function<int()> se
     setWrapping(true);
     setResizeMode(QListView::Adjust);
     setUniformItemSizes(true);
+    // Three columns of six whatever the width the page gives it (the designed 265 px
+    // or less): the grid follows the width.
     setGridSize(QSize(86, 16));
-    setFixedSize(265, 100);
+    setMinimumWidth(180);
+    setFixedHeight(100);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::NoFocus);
@@ -63,6 +69,12 @@ PartialCallList::PartialCallList(const MarkLists& marks, std::function<int()> se
     connect(this, &QListView::clicked, this, [this](const QModelIndex& index) {
         emit EntryClicked(m_model->Entries().value(index.row()));
     });
+}
+
+void PartialCallList::resizeEvent(QResizeEvent* event)
+{
+    setGridSize(QSize((viewport()->width() - 1) / 3, 16));
+    QListView::resizeEvent(event);
 }
 
 QRect PartialCallList::EntryRect(const QString& entry) const
@@ -131,12 +143,36 @@ void CallCheckModel::SetCells(CallCheck::CheckCells& cells)
     emit dataChanged(index(1, 1), index(Rows - 1, Columns - 1));
 }
 
+namespace {
+
+// Data cells: the grid's own background and text colour (a selected cell shows no
+// highlight); every cell's text 2 px in from the left and top edges and never shortened
+// to "…": "0600" and "Modo" must read whole in their 29 and 28 px columns.
+class CallCheckDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const bool fixed = index.row() == 0 || index.column() == 0;
+        painter->fillRect(option.rect, fixed ? option.palette.button() : option.palette.base());
+        painter->setPen(option.palette.color(fixed ? QPalette::ButtonText : QPalette::Text));
+        painter->setFont(option.font);
+        painter->drawText(option.rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, index.data().toString());
+    }
+};
+
+} // namespace
+
 CallCheckGrid::CallCheckGrid(QWidget* parent)
     : QGroupBox(QStringLiteral("Chequeo de indicativo:"), parent), m_model(new CallCheckModel(this)),
       m_view(new QTableView(this))
 {
     m_view->setObjectName(QStringLiteral("callCheckGrid"));
     m_view->setModel(m_model);
+    m_view->setItemDelegate(new CallCheckDelegate(m_view));
+    m_view->setTextElideMode(Qt::ElideNone);
     m_view->horizontalHeader()->hide();
     m_view->verticalHeader()->hide();
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -158,7 +194,7 @@ CallCheckGrid::CallCheckGrid(QWidget* parent)
     palette.setBrush(QPalette::HighlightedText, palette.brush(QPalette::Text));
     m_view->setPalette(palette);
     QFont small = m_view->font();
-    small.setPixelSize(11);
+    small.setPixelSize(10); // "0600" and "Modo" fit their 29 and 28 px columns
     m_view->setFont(small);
     const int frame = 2 * m_view->frameWidth();
     m_view->setFixedSize(width + frame, CallCheckModel::Rows * 16 + frame);
@@ -171,6 +207,18 @@ CallCheckGrid::CallCheckGrid(QWidget* parent)
             emit QsoSelected(qso.toInt());
     });
     connect(m_view, &QTableView::doubleClicked, this, &CallCheckGrid::DoubleClicked);
+}
+
+void CallCheckGrid::SetBands(const QStringList& bands)
+{
+    m_model->SetBands(bands);
+    int shown = 1;
+    for (int r = 1; r < CallCheckModel::Rows; ++r) {
+        const bool empty = m_model->Cell(0, r).isEmpty();
+        m_view->setRowHidden(r, empty);
+        shown += empty ? 0 : 1;
+    }
+    m_view->setFixedHeight(shown * 16 + 2 * m_view->frameWidth());
 }
 
 QRect CallCheckGrid::CellRect(int column, int row) const
@@ -188,12 +236,14 @@ StationInfoBox::StationInfoBox(QWidget* parent) : QGroupBox(QStringLiteral("Info
         QColor colour;
     };
     const std::array<Place, CallCheck::StationLineCount> places{{
-        {8, 32, 169, 19, Qt::AlignLeft, Qt::blue},
-        {8, 64, 169, 13, Qt::AlignLeft, QColor(0, 128, 0)},
-        {8, 104, 41, 15, Qt::AlignLeft, Qt::black},
-        {56, 104, 49, 15, Qt::AlignHCenter, Qt::black},
-        {112, 104, 65, 15, Qt::AlignRight, Qt::black},
-        {8, 152, 169, 13, Qt::AlignLeft, Qt::black},
+        // The designed lines at 32, 64, 104 and 152 px leave the statistics beside the
+        // log too little room in this window; the same lines closer together.
+        {8, 22, 169, 19, Qt::AlignLeft, Qt::blue},
+        {8, 48, 169, 13, Qt::AlignLeft, QColor(0, 128, 0)},
+        {8, 72, 41, 15, Qt::AlignLeft, Qt::black},
+        {56, 72, 49, 15, Qt::AlignHCenter, Qt::black},
+        {112, 72, 65, 15, Qt::AlignRight, Qt::black},
+        {8, 98, 169, 13, Qt::AlignLeft, Qt::black},
     }};
     for (size_t i = 0; i < places.size(); ++i) {
         const Place& place = places[i];
@@ -209,7 +259,7 @@ StationInfoBox::StationInfoBox(QWidget* parent) : QGroupBox(QStringLiteral("Info
         label->setGeometry(place.x, place.y, place.width, place.pixels + 6);
         m_lines[i] = label;
     }
-    setFixedSize(185, 180);
+    setFixedSize(185, 124);
 }
 
 void StationInfoBox::Show(const CallCheck::StationLines& lines)

@@ -52,6 +52,9 @@ public:
 signals:
     void EntryClicked(const QString& entry);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     PartialCallModel* m_model;
 };
@@ -95,6 +98,9 @@ public:
 
     CallCheckModel* Model() const { return m_model; }
     QTableView* View() const { return m_view; }
+    // Band labels of the open contest; rows without a band are not shown, so a contest
+    // of five bands leaves the room of four empty rows to the log above.
+    void SetBands(const QStringList& bands);
     // The rectangle of a cell in the view's viewport.
     QRect CellRect(int column, int row) const;
 

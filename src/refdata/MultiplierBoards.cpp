@@ -102,7 +102,12 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         if (index.row() == 0 || index.column() == 0) {
-            QStyledItemDelegate::paint(painter, option, index);
+            // Captions fill their narrow cells edge to edge: the default margins would
+            // shorten "160m" to "1…".
+            painter->fillRect(option.rect, option.palette.button());
+            painter->setPen(option.palette.color(QPalette::ButtonText));
+            painter->setFont(option.font);
+            painter->drawText(option.rect, Qt::AlignCenter, index.data().toString());
             return;
         }
         painter->fillRect(option.rect, option.palette.base());

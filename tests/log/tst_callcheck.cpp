@@ -3,7 +3,9 @@
 #include "log/ContestLog.h"
 
 #include "log/QsoPage.h"
+#include "log/LogGridView.h"
 #include "log/StatisticsBox.h"
+#include "rules/StatsGrid.h"
 #include "refdata/CallCheckDisplays.h"
 #include "refdata/DXCC.h"
 #include "refdata/MultiplierBoards.h"
@@ -12,7 +14,9 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QTabBar>
+#include <QStatusBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 
 // The call check as the operator meets it: the partial-call list, the call-check grid,
@@ -93,6 +97,7 @@ private slots:
     void StationInformation_data();
     void StationInformation();
     void LowerTabWidths();
+    void LogTabKeepsCallsAndTotalsInSight();
     void BoardMarks_data();
     void BoardMarks();
     void OncePerContestMarksTheFirstBandRow_data();
@@ -355,6 +360,44 @@ void TestCallCheck::LowerTabWidths()
         if (narrow) // beside the tabs, not under them
             QVERIFY(page->StationInfo()->mapTo(page, QPoint()).x() >= tabs->geometry().right());
     }
+}
+
+void TestCallCheck::LogTabKeepsCallsAndTotalsInSight()
+{
+    WindowFixture f;
+    QVERIFY(f.StartShown());
+    FromMadrid(f, u"CNCW"_qs);
+    CreateContest(f, u"CNCW"_qs, u"b"_qs, u"M"_qs);
+    QsoPage* page = f.window->Qso();
+    f.window->Pages()->setCurrentWidget(page);
+    for (int i = 0; i < 5; ++i)
+        Log(f, u"40m"_qs, u"EA1AA"_qs + QChar(u'A' + i), u"BU"_qs);
+    page->LogView()->Refresh();
+
+    // The log's call and exchange columns are readable without scrolling sideways.
+    const LogGridView* log = page->LogView();
+    for (int column : {LogGrid::CallColumn, LogGrid::ReceivedColumn}) {
+        const int right = log->columnViewportPosition(column) + log->columnWidth(column);
+        QVERIFY2(log->columnViewportPosition(column) >= 0 && right <= log->viewport()->width(),
+                 qPrintable(u"column %1 ends at %2 of %3"_qs.arg(column).arg(right).arg(log->viewport()->width())));
+    }
+    QVERIFY(log->viewport()->height() >= 5 * log->rowHeight(1));
+
+    // The call check has a row per band of the contest and no empty ones.
+    const QTableView* check = page->CallCheck()->View();
+    int shown = 0;
+    for (int r = 1; r < CallCheckModel::Rows; ++r)
+        shown += check->isRowHidden(r) ? 0 : 1;
+    QCOMPARE(shown, static_cast<int>(f.window->Session().Log().Bands().size()));
+
+    // The statistics show their "Total:" row inside the window.
+    const auto* stats = page->Statistics()->findChild<QTableView*>(u"statisticsGrid"_qs);
+    QVERIFY(stats);
+    const QRect total = stats->visualRect(stats->model()->index(TStatsGrid::TotalRow, 0));
+    QVERIFY(total.isValid() && total.bottom() < stats->viewport()->height());
+    const QPoint bottom = stats->viewport()->mapTo(f.window.get(), total.bottomLeft());
+    QVERIFY2(bottom.y() < f.window->statusBar()->mapTo(f.window.get(), QPoint()).y(),
+             qPrintable(u"total row ends at %1"_qs.arg(bottom.y())));
 }
 
 namespace {
