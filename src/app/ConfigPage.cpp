@@ -1,6 +1,7 @@
 #include "app/ConfigPage.h"
 
 #include "app/KeyerSettingsBox.h"
+#include "app/RigSettingsBox.h"
 #include "app/FieldTextValidator.h"
 #include "app/Version.h"
 #include "log/ContestGroup.h"
@@ -38,7 +39,8 @@ ConfigPage::ConfigPage(QWidget* parent)
     : QWidget(parent),
       m_version(new QLabel(::VersionLabel(), this)),
       m_keyer(new KeyerSettingsBox(this)),
-      m_contest(new ContestGroup(this))
+      m_contest(new ContestGroup(this)),
+      m_rig(new RigSettingsBox(this))
 {
     auto* title = new QLabel(QStringLiteral("Tarvox: Corvena para Linux"), this);
     QFont titleFont = title->font();
@@ -59,6 +61,7 @@ ConfigPage::ConfigPage(QWidget* parent)
     auto* left = new QVBoxLayout;
     left->addWidget(BuildPersonalBox());
     left->addWidget(m_keyer, 1);
+    left->addWidget(m_rig);
 
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 1);
