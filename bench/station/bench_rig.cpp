@@ -27,6 +27,7 @@
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -156,6 +157,8 @@ int main(int argc, char* argv[])
     for (int i = 0; i < changes; ++i) {
         const auto& spot = spots[i % std::size(spots)];
         const QString band = QString::fromUtf16(spot.band);
+        // The dial turns at any moment of the poll cycle, not just after a reading.
+        QTest::qWait(QRandomGenerator::global()->bounded(2 * RigPoller::DefaultPollMs));
         daemon.Tune(spot.hz + i * 10);
         timer.start();
         QEventLoop loop;
@@ -176,12 +179,16 @@ int main(int argc, char* argv[])
 
     // 2. Keys with the rig answering, then timing out.
     const std::vector<double> answering = TimeKeys(entry, 40);
+    double messageAfter = -1;
+    QObject::connect(&window.Rig().Sync(), &RigSync::StatusShown, &window, [&](const QString& text) {
+        if (!text.isEmpty() && messageAfter < 0)
+            messageAfter = timer.nsecsElapsed() / 1e6;
+    });
     ::kill(pid_t(daemon.Pid()), SIGSTOP);
     timer.start();
     const std::vector<double> timingOut = TimeKeys(entry, 200);
     const double typedFor = timer.nsecsElapsed() / 1e6;
     WaitFor([&] { return window.Status()->Text(StatusPanels::Rig) == u"Sin conexión con el equipo"_s; }, 10000);
-    const double messageAfter = timer.nsecsElapsed() / 1e6;
     std::printf("Manejo de cada tecla en el campo de indicativo (letras, borrado y Alt-F1/F2):\n");
     Report("  sin equipo", noRig);
     Report("  equipo contestando", answering);

@@ -86,6 +86,10 @@ bool HamlibRigLink::Open(QString* error)
     if (!daemon)
         m_rig->state.rigport.parm.serial.rate = m_settings.speed;
     const int code = rig_open(m_rig);
+    // Hamlib answers from a cache for half a second by default: the poll would see a
+    // turn of the dial that late. Every reading asks the radio.
+    if (code == RIG_OK)
+        rig_set_cache_timeout_ms(m_rig, HAMLIB_CACHE_ALL, 0);
     if (code != RIG_OK) {
         SetError(error, QStringLiteral("No se puede conectar con el equipo (%1): %2")
                             .arg(Description(), QString::fromLocal8Bit(rigerror(code)).trimmed()));
