@@ -108,8 +108,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const int changes = argc > 1 ? std::max(1, atoi(argv[1])) : 100;
     if (!RigDaemon::Available()) {
-        std::puts("rigctld no está instalado (libhamlib-utils)");
-        return 1;
+        std::puts("bench_rig: rigctld no está instalado (libhamlib-utils); no se mide");
+        return 0;
     }
     RigDaemon daemon;
     if (!daemon.Start() || !daemon.Tune(14025000) || !daemon.SetMode(u"CW"_s)) {

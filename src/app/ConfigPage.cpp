@@ -61,11 +61,15 @@ ConfigPage::ConfigPage(QWidget* parent)
     auto* left = new QVBoxLayout;
     left->addWidget(BuildPersonalBox());
     left->addWidget(m_keyer, 1);
-    left->addWidget(m_rig);
+
+    // The contest file list has room to spare; the message fields have none.
+    auto* right = new QVBoxLayout;
+    right->addWidget(m_contest, 1);
+    right->addWidget(m_rig);
 
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 1);
-    columns->addWidget(m_contest, 1);
+    columns->addLayout(right, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 4, 6, 4);
