@@ -359,7 +359,8 @@ void QsoEntryBox::Add()
                         OwnLocator(),
                         m_received->text(),
                         m_locator->text(),
-                        m_frequency ? m_frequency(m_bandSelector->currentText()) : QString()};
+                        // A QSO typed in afterwards was not worked where the radio is now.
+                        m_realTime && m_frequency ? m_frequency(m_bandSelector->currentText()) : QString()};
     QString error;
     const bool written = m_session.AddQso(qso, &error);
     m_call->clear();

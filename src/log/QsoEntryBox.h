@@ -74,7 +74,8 @@ public:
 
     void SetSent(const QString& text);
     // Where a new QSO's frequency comes from: kHz text for the band it is logged on, or
-    // "" (no rig, or the rig is on another band). Without a source QSOs have none.
+    // "" (no rig, or the rig is on another band). Without a source, and for QSOs typed in
+    // afterwards (deferred entry), QSOs have none.
     void SetFrequencySource(std::function<QString(const QString& band)> source) { m_frequency = std::move(source); }
     // The operating band and mode shown on the page's buttons.
     void SetOperatingBandMode(const QString& band, const QString& mode);

@@ -295,6 +295,19 @@ void TestRig::linkReadsAndSetsDummyRig()
     QCOMPARE(daemon.Mode(), u"PKTUSB"_s);
     QVERIFY(!link.SetMode(u"NOSUCHMODE"_s, &error));
     QVERIFY(link.IsOpen());
+
+    // The other way in: a radio model of its own (the dummy rig needs no real port).
+    RigSettings serial;
+    serial.kind = RigSettings::Kind::Serial;
+    serial.model = 1;
+    serial.port = u"/dev/null"_s;
+    QCOMPARE(HamlibRigLink::SettingsProblem(serial), QString());
+    HamlibRigLink direct(serial);
+    QVERIFY2(direct.Open(&error), qPrintable(error));
+    QVERIFY(direct.SetFrequency(7012000, &error));
+    RigState state;
+    QVERIFY(direct.ReadState(state, &error));
+    QCOMPARE(state.frequencyHz, 7012000);
 }
 
 void TestRig::linkRefusesUnknownModelAndDeadDaemon()

@@ -117,6 +117,19 @@ void TestRigWindow::RadioAndLogFollowEachOther()
     QCOMPARE(written.qsos.value(0).frequency, u"14012.34"_s);
     QVERIFY(CabrilloQsoLine(grid, 1, u"EA4ZZZ"_s).startsWith(u"QSO: 14012 CW "_s));
     QVERIFY(AdifQsoRecord(grid, 1, u"CQ-WW-CW"_s, u"EA4ZZZ"_s).contains(u"<FREQ:8>14.01234 "_s));
+
+    // A QSO typed in afterwards was not worked where the radio is now.
+    QTest::keyClick(entry->CallField(), Qt::Key_D, Qt::AltModifier);
+    QTRY_VERIFY(entry->TimeField()->hasFocus());
+    QTest::keyClicks(entry->TimeField(), u"0550"_s);
+    QTest::keyClick(entry->TimeField(), Qt::Key_Space);
+    QTest::keyClicks(entry->CallField(), u"EA2BBB"_s);
+    QTest::keyClick(entry->CallField(), Qt::Key_Space);
+    QTest::keyClicks(entry->ReceivedField(), u"14"_s);
+    QTest::keyClick(entry->ReceivedField(), Qt::Key_Return);
+    QCOMPARE(grid.QsoCount(), 2);
+    QCOMPARE(grid.At(LogGrid::FrequencyColumn, 2), QString());
+    QVERIFY(CabrilloQsoLine(grid, 2, u"EA4ZZZ"_s).startsWith(u"QSO: 14000 CW "_s));
 }
 
 void TestRigWindow::BadAddressIsRefused()
