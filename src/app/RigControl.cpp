@@ -41,13 +41,24 @@ void RigControl::Apply(const RigSettings& settings)
     if (settings == m_settings && (m_poller || settings.kind == RigSettings::Kind::None))
         return;
     m_settings = settings;
+    ++m_generation;
     m_sync.SetCommands(nullptr);
     m_poller.reset();
     if (settings.kind == RigSettings::Kind::None)
         return;
     m_poller = std::make_unique<RigPoller>([settings] { return std::make_unique<HamlibRigLink>(settings); });
-    connect(m_poller.get(), &RigPoller::StateRead, &m_sync, &RigSync::OnRadioState);
-    connect(m_poller.get(), &RigPoller::ConnectionChanged, &m_sync, &RigSync::OnConnectionChanged);
+    // What a poller left queued before it was replaced says nothing of the rig now.
+    const int generation = ++m_generation;
+    connect(m_poller.get(), &RigPoller::StateRead, this,
+            [this, generation](qint64 hz, const QString& mode, quint64 serial) {
+                if (generation == m_generation)
+                    m_sync.OnRadioState(hz, mode, serial);
+            });
+    connect(m_poller.get(), &RigPoller::ConnectionChanged, this,
+            [this, generation](bool connected, const QString& message) {
+                if (generation == m_generation)
+                    m_sync.OnConnectionChanged(connected, message);
+            });
     m_sync.SetCommands(m_poller.get());
     m_poller->Start();
 }

@@ -43,4 +43,5 @@ private:
     RigSync m_sync;
     RigSettings m_settings;
     std::unique_ptr<RigPoller> m_poller;
+    int m_generation = 0;
 };

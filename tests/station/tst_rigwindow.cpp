@@ -10,6 +10,7 @@
 #include "log/CurrentStateBox.h"
 #include "log/QsoPage.h"
 #include "station/rig/RigBandPlan.h"
+#include "station/rig/RigPoller.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -130,6 +131,17 @@ void TestRigWindow::RadioAndLogFollowEachOther()
     QCOMPARE(grid.QsoCount(), 2);
     QCOMPARE(grid.At(LogGrid::FrequencyColumn, 2), QString());
     QVERIFY(CabrilloQsoLine(grid, 2, u"EA4ZZZ"_s).startsWith(u"QSO: 14000 CW "_s));
+
+    // No rig any more: nothing of it is left on screen, nor in the settings file.
+    RigSettingsBox* box = f.window->Config()->Rig();
+    f.window->Pages()->setCurrentWidget(f.window->Config());
+    box->Connection()->setCurrentIndex(0);
+    Click(f, box->ApplyButton());
+    QCOMPARE(state->Frequency(), QString());
+    QCOMPARE(f.window->Status()->Text(StatusPanels::Rig), QString());
+    QTest::qWait(3 * RigPoller::DefaultPollMs);
+    QCOMPARE(state->Frequency(), QString());
+    QCOMPARE(SettingsFile::LoadRigSettings(f.folder).kind, RigSettings::Kind::None);
 }
 
 void TestRigWindow::BadAddressIsRefused()
