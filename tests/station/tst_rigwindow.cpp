@@ -44,7 +44,9 @@ void ConnectTo(WindowFixture& f, const QString& address)
     RigSettingsBox* box = f.window->Config()->Rig();
     f.window->Pages()->setCurrentWidget(f.window->Config());
     box->Connection()->setCurrentIndex(static_cast<int>(RigSettings::Kind::Rigctld));
-    box->Address()->setText(address);
+    box->Address()->setFocus();
+    box->Address()->selectAll();
+    QTest::keyClicks(box->Address(), address);
     Click(f, box->ApplyButton());
 }
 
