@@ -12,9 +12,9 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-multimedia-dev qt6-translations-l10n
     libfftw3-dev libliquid-dev libgl-dev fonts-dejavu-core
-    hamradio-files xdg-utils
+    hamradio-files xdg-utils libhamlib-dev
 )
-test_packages=(xvfb xauth minimodem desktop-file-utils appstream-util shared-mime-info poppler-utils)
+test_packages=(xvfb xauth minimodem desktop-file-utils appstream-util shared-mime-info poppler-utils libhamlib-utils)
 # Node.js and npm are wanted as commands, not as Debian packages: a machine whose Node.js
 # comes from elsewhere already has its own npm, and Debian's npm package conflicts with it.
 node_packages() {

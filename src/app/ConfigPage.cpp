@@ -1,6 +1,7 @@
 #include "app/ConfigPage.h"
 
 #include "app/KeyerSettingsBox.h"
+#include "app/RigSettingsBox.h"
 #include "app/FieldTextValidator.h"
 #include "app/Version.h"
 #include "log/ContestGroup.h"
@@ -38,7 +39,8 @@ ConfigPage::ConfigPage(QWidget* parent)
     : QWidget(parent),
       m_version(new QLabel(::VersionLabel(), this)),
       m_keyer(new KeyerSettingsBox(this)),
-      m_contest(new ContestGroup(this))
+      m_contest(new ContestGroup(this)),
+      m_rig(new RigSettingsBox(this))
 {
     auto* title = new QLabel(QStringLiteral("Tarvox: Corvena para Linux"), this);
     QFont titleFont = title->font();
@@ -60,9 +62,14 @@ ConfigPage::ConfigPage(QWidget* parent)
     left->addWidget(BuildPersonalBox());
     left->addWidget(m_keyer, 1);
 
+    // The contest file list has room to spare; the message fields have none.
+    auto* right = new QVBoxLayout;
+    right->addWidget(m_contest, 1);
+    right->addWidget(m_rig);
+
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 1);
-    columns->addWidget(m_contest, 1);
+    columns->addLayout(right, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 4, 6, 4);

@@ -6,6 +6,7 @@
 
 class ContestGroup;
 class KeyerSettingsBox;
+class RigSettingsBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -31,6 +32,7 @@ public:
     QLabel* VersionLabel() const { return m_version; }
     KeyerSettingsBox* Keyer() const { return m_keyer; }
     ContestGroup* Contest() const { return m_contest; }
+    RigSettingsBox* Rig() const { return m_rig; }
     QPushButton* SaveButton() const { return m_save; }
     QPushButton* DefaultMessagesButton() const { return m_defaultMessages; }
 
@@ -51,5 +53,6 @@ private:
     QPushButton* m_defaultMessages = nullptr;
     KeyerSettingsBox* m_keyer;
     ContestGroup* m_contest;
+    RigSettingsBox* m_rig;
     int m_viewType = 0; // kept for the digital console's "Tipo:"
 };

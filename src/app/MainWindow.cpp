@@ -11,7 +11,10 @@
 #include "app/ProcessPriority.h"
 #include "app/ProvinceLists.h"
 #include "app/SettingsFile.h"
+#include "app/RigControl.h"
+#include "app/RigSettingsBox.h"
 #include "app/StatusPanels.h"
+#include "station/rig/HamlibRigLink.h"
 #include "app/TextFile.h"
 #include "app/Version.h"
 #include "app/Clock.h"
@@ -87,6 +90,8 @@ MainWindow::MainWindow(MainWindowContext context, QWidget* parent)
 MainWindow::~MainWindow()
 {
     qApp->removeEventFilter(m_keys);
+    // The rig's worker ends before the page it reports to.
+    delete m_rig;
     // The pages show the log and the lists the members below own; hiding them while the
     // base class closes the window would read those after they are gone.
     delete m_pages;
@@ -276,6 +281,21 @@ void MainWindow::ConnectPages()
     connect(m_config->Contest()->MasterSelector(), &QComboBox::textActivated, this, &MainWindow::OnMasterSelected);
     connect(m_help, &HelpPage::RestoreRequested, this, &MainWindow::OnRestoreRequested);
     connect(m_help, &HelpPage::ManualRequested, this, &MainWindow::OnManualRequested);
+    m_rig = new RigControl(*m_qso, *m_session, *m_status, this);
+    connect(m_config->Rig(), &RigSettingsBox::ApplyRequested, this, &MainWindow::OnRigApplyRequested);
+}
+
+void MainWindow::OnRigApplyRequested(const RigSettings& settings)
+{
+    const QString problem = HamlibRigLink::SettingsProblem(settings);
+    if (!problem.isEmpty()) {
+        m_context.dialogs->Message(problem, IDialogs::Icon::Warning);
+        return;
+    }
+    m_rig->Apply(settings);
+    QString error;
+    if (!SettingsFile::SaveRigSettings(m_context.programFolder, settings, &error))
+        m_context.dialogs->Message(error, IDialogs::Icon::Error);
 }
 
 bool MainWindow::Start()
@@ -348,6 +368,10 @@ bool MainWindow::Start()
 
     if (QFile::exists(m_context.programFolder + SettingsFile::FileName()))
         LoadSettingsFile();
+    const RigSettings rig = SettingsFile::LoadRigSettings(m_context.programFolder);
+    m_config->Rig()->SetSettings(rig);
+    if (HamlibRigLink::SettingsProblem(rig).isEmpty())
+        m_rig->Apply(rig);
 
     OnCallsignChanged(m_config->CallsignField()->text());
     setWindowTitle(QStringLiteral("Tarvox ") + m_config->VersionLabel()->text()

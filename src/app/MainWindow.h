@@ -10,6 +10,8 @@ class ConfigPage;
 class ContestController;
 class ContestSession;
 class RateHistory;
+class RigControl;
+struct RigSettings;
 class QTimer;
 class CwKeyboardWindow;
 class HelpPage;
@@ -76,6 +78,7 @@ public:
     ContestSession& Session() const { return *m_session; }
     ContestController& Contests() const { return *m_contests; }
     TStationControl& Station() const { return *m_station; }
+    RigControl& Rig() const { return *m_rig; }
     // Once a second: clock, rate.
     void Tick();
     const QString& Folder() const { return m_context.programFolder; }
@@ -103,6 +106,7 @@ private:
     void OnModeShown(const QString& mode);
     void OnRestoreRequested();
     void OnManualRequested();
+    void OnRigApplyRequested(const RigSettings& settings);
     bool IsContestOpen() const;
 
     MainWindowContext m_context;
@@ -126,6 +130,7 @@ private:
     CwKeyboardWindow* m_cwKeyboard = nullptr;
     KeyCommandMap* m_keys = nullptr;
     TStationControl* m_station = nullptr;
+    RigControl* m_rig = nullptr;
     QString m_keyerPortText = QStringLiteral("----"); // status panel 4 in CW
     QStringList m_ownStationCountry;
     QString m_loadedMaster; // the master file whose list is in use; "" when none

@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace SettingsFile {
@@ -33,16 +35,25 @@ LoadResult Load(const QString& programFolder)
     return result;
 }
 
+namespace {
+
+constexpr int FormsLine = PersonalSettings::LineCount + 1; // index of line 24
+constexpr int RigLine = FormsLine + 2;                       // index of line 26
+
+QStringList Tail(const ExportForms& forms, const RigSettings& rig);
+
+} // namespace
+
 bool Save(const QString& programFolder, const PersonalSettings& settings, QString* error)
 {
     QStringList lines = settings.ToLines();
-    lines << VersionLabel() << ExportFormLines(LoadExportForms(programFolder));
+    QStringList old;
+    TextFile::ReadLines(programFolder + FileName(), old);
+    lines << VersionLabel() << Tail(ReadExportForms(old), ReadRigSettings(old));
     return TextFile::WriteLines(programFolder + FileName(), lines, error);
 }
 
 namespace {
-
-constexpr int FormsLine = PersonalSettings::LineCount + 1; // index of line 24
 
 QString CabrilloLine(bool three)
 {
@@ -71,6 +82,80 @@ QStringList ExportFormLines(const ExportForms& forms)
     return {CabrilloLine(forms.cabrillo3), AdifLine(forms.adif3)};
 }
 
+RigSettings ReadRigSettings(const QStringList& lines)
+{
+    RigSettings rig;
+    if (lines.size() <= RigLine)
+        return rig;
+    const auto line = [&lines](int i) { return lines.value(RigLine + i); };
+    int value = 0;
+    if (ReadWholeNumber(line(0), value) && value >= 0 && value <= 2)
+        rig.kind = static_cast<RigSettings::Kind>(value);
+    if (ReadWholeNumber(line(1), value) && value > 0)
+        rig.model = value;
+    rig.port = line(2).trimmed();
+    if (ReadWholeNumber(line(3), value) && value > 0)
+        rig.speed = value;
+    if (!line(4).trimmed().isEmpty())
+        rig.address = line(4).trimmed();
+    return rig;
+}
+
+QStringList RigSettingLines(const RigSettings& rig)
+{
+    if (rig == RigSettings())
+        return {};
+    return {QString::number(static_cast<int>(rig.kind)), QString::number(rig.model), rig.port,
+            QString::number(rig.speed), rig.address};
+}
+
+RigSettings LoadRigSettings(const QString& programFolder)
+{
+    QStringList lines;
+    if (!TextFile::ReadLines(programFolder + FileName(), lines))
+        return {};
+    return ReadRigSettings(lines);
+}
+
+namespace {
+
+QStringList Tail(const ExportForms& forms, const RigSettings& rig)
+{
+    const QStringList rigLines = RigSettingLines(rig);
+    if (rigLines.isEmpty())
+        return ExportFormLines(forms);
+    return QStringList{CabrilloLine(forms.cabrillo3), AdifLine(forms.adif3)} + rigLines;
+}
+
+// Replaces what follows the version line, keeping lines 1 to 23 as they are.
+bool SaveTail(const QString& programFolder, const std::function<QStringList(const QStringList&)>& tail,
+              const QString& what, QString* error)
+{
+    const QString path = programFolder + FileName();
+    QStringList lines;
+    if (!QFileInfo::exists(path)) {
+        lines = PersonalSettings().ToLines();
+        lines << VersionLabel();
+    } else if (!TextFile::ReadLines(path, lines, error)) {
+        return false;
+    } else if (lines.size() < FormsLine) {
+        if (error)
+            *error = u"No se ha guardado %1: el fichero tarvox.ini está incompleto.\rPulse "
+                     u"\"Guardar configuración personal\" y vuelva a elegirlo."_s.arg(what);
+        return false;
+    }
+    lines = lines.mid(0, FormsLine) + tail(lines);
+    return TextFile::WriteLines(path, lines, error);
+}
+
+} // namespace
+
+bool SaveRigSettings(const QString& programFolder, const RigSettings& rig, QString* error)
+{
+    return SaveTail(programFolder, [&rig](const QStringList& lines) { return Tail(ReadExportForms(lines), rig); },
+                    u"el equipo"_s, error);
+}
+
 ExportForms LoadExportForms(const QString& programFolder)
 {
     QStringList lines;
@@ -94,7 +179,7 @@ bool SaveExportForms(const QString& programFolder, const ExportForms& forms, QSt
                      u"\"Guardar configuración personal\" y vuelva a elegir el formato."_s;
         return false;
     }
-    lines = lines.mid(0, FormsLine) + ExportFormLines(forms);
+    lines = lines.mid(0, FormsLine) + Tail(forms, ReadRigSettings(lines));
     return TextFile::WriteLines(path, lines, error);
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "app/PersonalSettings.h"
+#include "station/rig/RigLink.h"
 
 #include <QString>
 #include <QStringList>
 
 // tarvox.ini in the program folder: the 22 settings lines and the version line, then
-// the export forms (ExportForms) when the operator has chosen other than the designed ones.
+// the export forms (ExportForms) when the operator has chosen other than the designed ones,
+// then the rig (lines 26 to 30) when one is configured.
 namespace SettingsFile {
 
 // The log forms chosen in the export box of the "Utilidades" page. Line 24 "Cabrillo 3.0"
@@ -33,6 +35,16 @@ ExportForms LoadExportForms(const QString& programFolder);
 // a version before the version line) is left alone: false with a Spanish error.
 bool SaveExportForms(const QString& programFolder, const ExportForms& forms, QString* error = nullptr);
 
+// The rig of the "Equipo (CAT):" group, lines 26 to 30: connection (0 none, 1 a model on
+// a serial port, 2 rigctld), Hamlib model number, serial device, speed in bit/s and
+// rigctld's host:port. Written only when a rig is configured (then lines 24 and 25 are
+// written too, to keep the rig's place); a file without them, or with a line that does
+// not read, gives no rig or that value's default.
+RigSettings ReadRigSettings(const QStringList& lines);
+QStringList RigSettingLines(const RigSettings& rig);
+RigSettings LoadRigSettings(const QString& programFolder);
+// Stores the rig in tarvox.ini as SaveExportForms stores the forms, keeping the forms.
+bool SaveRigSettings(const QString& programFolder, const RigSettings& rig, QString* error = nullptr);
 
 QString FileName(); // "tarvox.ini"
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 namespace {
-constexpr std::array<int, StatusPanels::Count> Widths{136, 100, 50, 30, 45, 60, 20, 280, 30};
+constexpr std::array<int, StatusPanels::Count> Widths{136, 100, 50, 30, 45, 60, 20, 280, 30, 30};
 }
 
 StatusPanels::StatusPanels(QWidget* parent) : QWidget(parent)
@@ -51,6 +51,10 @@ StatusPanels::StatusPanels(QWidget* parent) : QWidget(parent)
     pending->setMinimumWidth(120);
     pending->setMaximumWidth(Widths[Pending]);
     layout->setStretch(Pending, 1);
+    QLabel* rig = m_panels[Rig];
+    rig->setStyleSheet(QStringLiteral("color: red"));
+    rig->setFixedWidth(widest({"Sin conexión con el equipo"}));
+    rig->hide();
 }
 
 void StatusPanels::SetText(int panel, const QString& text)
@@ -59,6 +63,8 @@ void StatusPanels::SetText(int panel, const QString& text)
         return;
     QLabel* label = m_panels[static_cast<size_t>(panel)];
     label->setText(text);
+    if (panel == Rig)
+        label->setVisible(!text.isEmpty());
     if (panel == Clock || panel == Exit || panel == Pending)
         return;
     // Port and file names were sized for a narrower font: shrink rather than clip.

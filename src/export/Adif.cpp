@@ -3,6 +3,7 @@
 #include "app/Version.h"
 #include "export/ExportContest.h"
 #include "export/LabelTable.h"
+#include "log/QsoFrequency.h"
 #include "refdata/Locator.h"
 #include "rules/Concurso.h"
 #include "rules/LogView.h"
@@ -11,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-enum GridColumn : int { Band = 1, Mode, Date, Time, Call, Sent, OwnLocator, Received, ReceivedLocator };
+enum GridColumn : int { Band = 1, Mode, Date, Time, Call, Sent, OwnLocator, Received, ReceivedLocator, Frequency = 13 };
 
 constexpr LabelPair BandFields[] = {
     {u"160m", u"<BAND:4>160M "}, {u"80m", u"<BAND:3>80M "}, {u"40m", u"<BAND:3>40M "},
@@ -52,6 +53,12 @@ QString AdifBandField(const QString& band)
     return LookUpLabel(BandFields, band);
 }
 
+QString AdifFrequencyField(const QString& kHz)
+{
+    const QString mhz = QsoFrequency::AdifMHz(kHz);
+    return mhz.isEmpty() ? QString() : AdifField(u"FREQ"_s, mhz);
+}
+
 QString AdifModeField(const QString& mode)
 {
     return LookUpLabel(ModeFields, mode);
@@ -70,6 +77,7 @@ QString AdifQsoRecord(const ILogView& log, int row, const QString& contestId, co
     QString record = AdifField(u"CALL"_s, log.Cell(Call, row))
         + AdifField(u"QSO_DATE"_s, date.left(4) + date.mid(5, 2) + date.mid(8, 2))
         + AdifField(u"TIME_ON"_s, log.Cell(Time, row)) + AdifBandField(log.Cell(Band, row))
+        + AdifFrequencyField(log.Cell(Frequency, row))
         + AdifField(u"CONTEST_ID"_s, contestId) + AdifModeField(mode) + AdifReportFields(mode)
         + AdifField(u"COMMENT"_s, log.Cell(Received, row)) + AdifField(u"OPERATOR"_s, callsign);
     if (Locator::IsValidLocator(locator))

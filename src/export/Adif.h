@@ -18,6 +18,8 @@ QString AdifField(const QString& name, const QString& value);
 
 // The complete BAND field of a band label ("20m" -> "<BAND:3>20M "); "" for any other.
 QString AdifBandField(const QString& band);
+// "<FREQ:7>14.0253 " for a known kHz text (log column 13), "" otherwise.
+QString AdifFrequencyField(const QString& kHz);
 
 // The complete MODE field of a mode label ("PSK" -> "<MODE:5>PSK31 "); "" for any other.
 QString AdifModeField(const QString& mode);

@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-enum GridColumn : int { Band = 1, Mode, Date, Time, Call, Sent, OwnLocator, Received, ReceivedLocator };
+enum GridColumn : int { Band = 1, Mode, Date, Time, Call, Sent, OwnLocator, Received, ReceivedLocator, Frequency = LogGrid::FrequencyColumn };
 // The score as scored, whatever was new: ScoreQso's first multiplier.
 constexpr int ScoredFirstMult = LogGrid::ScoredFirstMultColumn;
 
@@ -91,6 +91,7 @@ QString Adif3QsoRecord(const ILogView& log, int row, const Adif3Station& station
     QString record = AdifField(u"CALL"_s, log.Cell(Call, row))
         + AdifField(u"QSO_DATE"_s, date.left(4) + date.mid(5, 2) + date.mid(8, 2))
         + AdifField(u"TIME_ON"_s, log.Cell(Time, row)) + AdifBandField(log.Cell(Band, row))
+        + AdifFrequencyField(log.Cell(Frequency, row))
         + Adif3ModeFields(mode) + AdifReportFields(mode) + Optional(u"CONTEST_ID"_s, station.contestId)
         + Exchange(u"STX"_s, log.Cell(Sent, row)) + Exchange(u"SRX"_s, received)
         + ContestField(station.exchangeField, received)

@@ -3,6 +3,7 @@
 #include "app/Version.h"
 #include "export/ExportContest.h"
 #include "export/LabelTable.h"
+#include "log/QsoFrequency.h"
 #include "refdata/Locator.h"
 #include "rules/Concurso.h"
 #include "rules/LogView.h"
@@ -11,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-enum GridColumn : int { Band = 1, Mode, Date, Time, Call, Sent, OwnLocator, Received, ReceivedLocator };
+enum GridColumn : int { Band = 1, Mode, Date, Time, Call, Sent, OwnLocator, Received, ReceivedLocator, Frequency = 13 };
 
 constexpr LabelPair Frequencies[] = {
     {u"160m", u"1800"}, {u"80m", u"3500"}, {u"40m", u"7000"}, {u"30m", u"10100"}, {u"20m", u"14000"},
@@ -56,6 +57,12 @@ QString CabrilloFrequency(const QString& band)
     return LookUpLabel(Frequencies, band, u"???");
 }
 
+QString CabrilloRowFrequency(const ILogView& log, int row, const QString& bandField)
+{
+    const QString exact = QsoFrequency::CabrilloKHz(log.Cell(Frequency, row));
+    return exact.isEmpty() ? bandField : exact;
+}
+
 QString CabrilloMode(const QString& mode)
 {
     return LookUpLabel(Modes, mode, u"??");
@@ -73,7 +80,7 @@ QString CabrilloBandSuffix(const QString& band)
 
 QString CabrilloQsoLine(const ILogView& log, int row, const QString& callsign)
 {
-    return CabrilloQsoLineWith(log, row, callsign, CabrilloFrequency(log.Cell(Band, row)),
+    return CabrilloQsoLineWith(log, row, callsign, CabrilloRowFrequency(log, row, CabrilloFrequency(log.Cell(Band, row))),
                                CabrilloMode(log.Cell(Mode, row)));
 }
 

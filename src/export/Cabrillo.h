@@ -29,6 +29,10 @@ QString CabrilloQsoLine(const ILogView& log, int row, const QString& callsign);
 QString CabrilloQsoLineWith(const ILogView& log, int row, const QString& callsign, const QString& frequency,
                             const QString& modeCode);
 
+// The frequency field of a log row: the whole kHz the QSO was worked on when the log
+// knows it (log column 13), bandField (the band's own field) otherwise.
+QString CabrilloRowFrequency(const ILogView& log, int row, const QString& bandField);
+
 // Frequency field of a band label ("20m" -> "14000", "1.2G" -> "1.2"); "???" otherwise.
 QString CabrilloFrequency(const QString& band);
 

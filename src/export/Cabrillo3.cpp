@@ -77,7 +77,7 @@ QString Cabrillo3ClaimedScore(const QString& scoreText)
 
 QString Cabrillo3QsoLine(const ILogView& log, int row, const QString& callsign)
 {
-    return CabrilloQsoLineWith(log, row, callsign, Cabrillo3Frequency(log.Cell(Band, row)),
+    return CabrilloQsoLineWith(log, row, callsign, CabrilloRowFrequency(log, row, Cabrillo3Frequency(log.Cell(Band, row))),
                                Cabrillo3Mode(log.Cell(Mode, row)));
 }
 

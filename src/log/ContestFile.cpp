@@ -1,6 +1,7 @@
 #include "log/ContestFile.h"
 
 #include "app/TextFile.h"
+#include "log/QsoFrequency.h"
 
 #include <QFileInfo>
 
@@ -22,8 +23,8 @@ void AppendHeader(const ContestFileData& data, QStringList& lines)
 
 void AppendQso(const QsoValues& q, QStringList& lines)
 {
-    lines << q.band << q.mode << q.date << q.time << q.call << q.sent << q.ownLocator << q.received
-          << q.receivedLocator;
+    lines << q.band << q.mode << q.date << q.time << q.call << q.sent
+          << QsoFrequency::StoredOwnLocator(q.ownLocator, q.frequency) << q.received << q.receivedLocator;
 }
 
 bool Refuse(QString* error, const QString& fileName, const QString& reason)
@@ -83,9 +84,12 @@ bool Parse(const QStringList& lines, const QString& fileName, ContestFileData& d
     parsed.band = lines.at(28);
     parsed.master = lines.at(29);
     parsed.qsos.reserve(qsoLines / ContestFileData::LinesPerQso);
-    for (qsizetype i = ContestFileData::HeaderLineCount; i < count; i += ContestFileData::LinesPerQso)
-        parsed.qsos.append({lines.at(i), lines.at(i + 1), lines.at(i + 2), lines.at(i + 3), lines.at(i + 4),
-                            lines.at(i + 5), lines.at(i + 6), lines.at(i + 7), lines.at(i + 8)});
+    for (qsizetype i = ContestFileData::HeaderLineCount; i < count; i += ContestFileData::LinesPerQso) {
+        QsoValues& q = parsed.qsos.emplace_back(QsoValues{lines.at(i), lines.at(i + 1), lines.at(i + 2),
+                                                          lines.at(i + 3), lines.at(i + 4), lines.at(i + 5),
+                                                          QString(), lines.at(i + 7), lines.at(i + 8)});
+        QsoFrequency::SplitOwnLocator(lines.at(i + 6), q.ownLocator, q.frequency);
+    }
     data = std::move(parsed);
     return true;
 }
@@ -120,8 +124,7 @@ QStringList Lines(const ContestFileData& header, const LogGrid& grid)
     lines.reserve(ContestFileData::HeaderLineCount + ContestFileData::LinesPerQso * grid.QsoCount());
     AppendHeader(header, lines);
     for (int r = 1; r <= grid.QsoCount(); ++r)
-        for (int c = LogGrid::BandColumn; c <= LogGrid::ReceivedLocatorColumn; ++c)
-            lines << grid.At(c, r);
+        AppendQso(grid.Values(r), lines);
     return lines;
 }
 

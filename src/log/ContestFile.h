@@ -9,7 +9,8 @@
 #include <QStringList>
 
 // A contest file (*.tvx2): the 22 settings lines, the contest lines 23 to 30,
-// "=== QSO DATA ===" at line 31 and nine lines per QSO (log columns 1 to 9).
+// "=== QSO DATA ===" at line 31 and nine lines per QSO (log columns 1 to 9, the
+// frequency inside the own-locator line: see QsoFrequency).
 struct ContestFileData
 {
     static constexpr int SettingsLineCount = 22;

@@ -49,7 +49,11 @@ void ContestLog::Score(const QsoValues& values, LogGrid::Row& row, QsoValues& st
         Concurso::SetNoScore(m_score);
     stored = values;
     stored.received = m_rules->NormaliseReceived(values.received);
-    row[LogGrid::SpareColumn].clear();
+    // The file keeps a frequency only beside an empty own locator: the log holds no
+    // more than a reopened file would give back.
+    if (!stored.ownLocator.isEmpty())
+        stored.frequency.clear();
+    row[LogGrid::FrequencyColumn] = stored.frequency;
     row[LogGrid::ScoredPointsColumn] = m_score.at(0);
     row[LogGrid::ScoredFirstMultColumn] = m_score.at(1);
     row[LogGrid::ScoredSecondMultColumn] = m_score.at(2);

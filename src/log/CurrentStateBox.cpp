@@ -45,6 +45,7 @@ QPushButton* BigButton(const QString& name, QWidget* parent)
 CurrentStateBox::CurrentStateBox(QWidget* parent)
     : QGroupBox(QStringLiteral("Estado actual:"), parent),
       m_rate(new QLabel(QStringLiteral("---"), this)),
+      m_frequency(new QLabel(this)),
       m_band(BigButton(QStringLiteral("bandButton"), this)),
       m_mode(BigButton(QStringLiteral("modeButton"), this))
 {
@@ -68,6 +69,11 @@ CurrentStateBox::CurrentStateBox(QWidget* parent)
     layout->addWidget(m_mode, 2, 0);
     layout->addWidget(m_speedArrows, 2, 1);
     m_speedArrows->hide();
+    m_frequency->setObjectName(QStringLiteral("rigFrequencyLabel"));
+    m_frequency->setAlignment(Qt::AlignCenter);
+    m_frequency->setStyleSheet(QStringLiteral("font-weight: bold"));
+    layout->addWidget(m_frequency, 3, 0, 1, 2);
+    m_frequency->hide();
 
     connect(m_band, &QPushButton::clicked, this, &CurrentStateBox::BandUp);
     connect(bandUp, &QToolButton::clicked, this, &CurrentStateBox::BandUp);
@@ -108,4 +114,15 @@ QString CurrentStateBox::Mode() const
 QString CurrentStateBox::Rate() const
 {
     return m_rate->text();
+}
+
+void CurrentStateBox::SetFrequency(const QString& text)
+{
+    m_frequency->setText(text);
+    m_frequency->setVisible(!text.isEmpty());
+}
+
+QString CurrentStateBox::Frequency() const
+{
+    return m_frequency->text();
 }

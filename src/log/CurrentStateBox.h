@@ -18,6 +18,9 @@ public:
     void SetRate(const QString& text);
     void SetBand(const QString& band);
     void SetMode(const QString& mode);
+    // The radio's frequency, "" (and hidden) without a rig.
+    void SetFrequency(const QString& text);
+    QString Frequency() const;
     QString Band() const;
     QString Mode() const;
     QString Rate() const;
@@ -34,6 +37,7 @@ signals:
 
 private:
     QLabel* m_rate;
+    QLabel* m_frequency;
     QPushButton* m_band;
     QPushButton* m_mode;
     QWidget* m_speedArrows;

@@ -2,13 +2,16 @@
 
 #include "app/TextFile.h"
 #include "log/LogGrid.h"
+#include "log/QsoFrequency.h"
 
 QByteArray EncodedQsos::Encode(const LogGrid& grid, int row)
 {
     QStringList lines;
     lines.reserve(LogGrid::ReceivedLocatorColumn - LogGrid::BandColumn + 1);
     for (int c = LogGrid::BandColumn; c <= LogGrid::ReceivedLocatorColumn; ++c)
-        lines << grid.At(c, row);
+        lines << (c == LogGrid::OwnLocatorColumn
+                      ? QsoFrequency::StoredOwnLocator(grid.At(c, row), grid.At(LogGrid::FrequencyColumn, row))
+                      : grid.At(c, row));
     return TextFile::EncodeLines(lines);
 }
 

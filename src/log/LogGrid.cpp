@@ -63,7 +63,8 @@ QsoValues LogGrid::Values(int row) const
 {
     const Row& r = m_rows[row];
     return {r[BandColumn], r[ModeColumn], r[DateColumn], r[TimeColumn], r[CallColumn],
-            r[SentColumn], r[OwnLocatorColumn], r[ReceivedColumn], r[ReceivedLocatorColumn]};
+            r[SentColumn], r[OwnLocatorColumn], r[ReceivedColumn], r[ReceivedLocatorColumn],
+            r[FrequencyColumn]};
 }
 
 void LogGrid::SetValues(int row, const QsoValues& values)
@@ -78,6 +79,7 @@ void LogGrid::SetValues(int row, const QsoValues& values)
     r[OwnLocatorColumn] = values.ownLocator;
     r[ReceivedColumn] = values.received;
     r[ReceivedLocatorColumn] = values.receivedLocator;
+    r[FrequencyColumn] = values.frequency;
 }
 
 void LogGrid::RemoveQso(int row)

@@ -20,6 +20,7 @@ struct QsoValues
     QString ownLocator;      // "" outside locator contests
     QString received;
     QString receivedLocator; // "X" when the locator field was shown and left empty
+    QString frequency = {};  // kHz the QSO was worked on, "" when not known (QsoFrequency)
 
     bool operator==(const QsoValues&) const = default;
 };
@@ -30,7 +31,8 @@ struct QsoValues
 //
 // Columns: 0 number, 1 band, 2 mode, 3 date, 4 time, 5 call, 6 sent, 7 own locator,
 // 8 received, 9 received locator, 10 points or "DUP", 11 new first multiplier,
-// 12 new second multiplier, 13 empty, 14-16 the score as scored, 17 base call.
+// 12 new second multiplier, 13 the frequency in kHz when it is known (else empty),
+// 14-16 the score as scored, 17 base call.
 class LogGrid final : public ILogView
 {
 public:
@@ -38,7 +40,7 @@ public:
     enum Column : int {
         NumberColumn = 0, BandColumn, ModeColumn, DateColumn, TimeColumn, CallColumn, SentColumn,
         OwnLocatorColumn, ReceivedColumn, ReceivedLocatorColumn, PointsColumn, FirstMultColumn,
-        SecondMultColumn, SpareColumn, ScoredPointsColumn, ScoredFirstMultColumn, ScoredSecondMultColumn,
+        SecondMultColumn, SpareColumn, FrequencyColumn = SpareColumn, ScoredPointsColumn, ScoredFirstMultColumn, ScoredSecondMultColumn,
         BaseCallColumn
     };
     using Row = std::array<QString, ColumnCount>;

@@ -358,7 +358,9 @@ void QsoEntryBox::Add()
                         m_sent->text(),
                         OwnLocator(),
                         m_received->text(),
-                        m_locator->text()};
+                        m_locator->text(),
+                        // A QSO typed in afterwards was not worked where the radio is now.
+                        m_realTime && m_frequency ? m_frequency(m_bandSelector->currentText()) : QString()};
     QString error;
     const bool written = m_session.AddQso(qso, &error);
     m_call->clear();
@@ -382,9 +384,13 @@ void QsoEntryBox::Modify()
             return;
         }
     }
-    const QsoValues qso{m_bandSelector->currentText(), m_modeSelector->currentText(), m_date->text(),
-                        m_time->text(),                m_call->text(),                m_sent->text(),
-                        OwnLocator(),                  m_received->text(),            m_locator->text()};
+    QsoValues qso{m_bandSelector->currentText(), m_modeSelector->currentText(), m_date->text(),
+                  m_time->text(),                m_call->text(),                m_sent->text(),
+                  OwnLocator(),                  m_received->text(),            m_locator->text()};
+    // A correction keeps the frequency the QSO was worked on, unless it moved band.
+    const LogGrid& grid = m_session.Log().Grid();
+    if (grid.At(LogGrid::BandColumn, m_selected) == qso.band)
+        qso.frequency = grid.At(LogGrid::FrequencyColumn, m_selected);
     QString error;
     const bool written = m_session.ReplaceQso(m_selected, qso, &error);
     CommonEndOfModification();

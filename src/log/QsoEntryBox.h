@@ -2,6 +2,8 @@
 
 #include <QGroupBox>
 
+#include <functional>
+
 namespace CallCheck {
 struct CarriedValues;
 }
@@ -71,6 +73,10 @@ public:
     void EndModification();
 
     void SetSent(const QString& text);
+    // Where a new QSO's frequency comes from: kHz text for the band it is logged on, or
+    // "" (no rig, or the rig is on another band). Without a source, and for QSOs typed in
+    // afterwards (deferred entry), QSOs have none.
+    void SetFrequencySource(std::function<QString(const QString& band)> source) { m_frequency = std::move(source); }
     // The operating band and mode shown on the page's buttons.
     void SetOperatingBandMode(const QString& band, const QString& mode);
 
@@ -132,6 +138,7 @@ private:
     bool m_realTime = true;
     bool m_modifying = false;
     int m_selected = 0;
+    std::function<QString(const QString&)> m_frequency;
     bool m_receivedTyped = false;
     bool m_locatorTyped = false;
 };

@@ -316,6 +316,7 @@ void QsoPage::ContestOpened(const QString& band)
     SelectMode(modes.contains(lastMode) ? lastMode : modes.value(0));
     m_entry->StartRealTimeEntry();
     DrawWorkedSquares();
+    emit ContestShown();
 }
 
 void QsoPage::ContestClosed()
@@ -335,6 +336,7 @@ void QsoPage::ContestClosed()
     RefreshActiveBoard();
     // The status bar's mode, port and speed were those of the contest just closed.
     emit ModeShown(m_state->Mode());
+    emit ContestShown();
 }
 
 void QsoPage::SelectBand(const QString& band)
@@ -385,7 +387,14 @@ void QsoPage::BandUp()
 {
     if (!m_session.IsOpen() || m_session.Log().Bands().isEmpty())
         return;
-    SelectBand(BandMode::BandUp(m_session.Log().Bands(), m_state->Band()));
+    FollowBand(BandMode::BandUp(m_session.Log().Bands(), m_state->Band()));
+}
+
+void QsoPage::FollowBand(const QString& band)
+{
+    if (!m_session.IsOpen())
+        return;
+    SelectBand(band);
     OnLowerTabChange();
     m_statistics->setTitle(m_session.Rules()->GetScoreText(m_session.Log().Statistics(), m_state->Band()));
 }
@@ -394,9 +403,7 @@ void QsoPage::BandDown()
 {
     if (!m_session.IsOpen() || m_session.Log().Bands().isEmpty())
         return;
-    SelectBand(BandMode::BandDown(m_session.Log().Bands(), m_state->Band()));
-    OnLowerTabChange();
-    m_statistics->setTitle(m_session.Rules()->GetScoreText(m_session.Log().Statistics(), m_state->Band()));
+    FollowBand(BandMode::BandDown(m_session.Log().Bands(), m_state->Band()));
 }
 
 void QsoPage::NextMode()

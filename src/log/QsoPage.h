@@ -60,6 +60,8 @@ public:
 
     void BandUp();
     void BandDown();
+    // Goes to a band as the band keys do (the rig's dial, when it moves the band).
+    void FollowBand(const QString& band);
     void NextMode();
     // Selects a band or mode and runs its change.
     void SelectBand(const QString& band);
@@ -95,6 +97,8 @@ public:
 signals:
     void BandShown(const QString& band);
     void ModeShown(const QString& mode);
+    // A contest was opened or closed and is shown.
+    void ContestShown();
     void SpeedUpRequested();
     void SpeedDownRequested();
 

@@ -41,6 +41,9 @@ private slots:
     void ExportFormLines();
     void ExportFormsKeepTheDesignedLines();
     void ExportFormsLeaveAnIncompleteFileAlone();
+    void RigLines_data();
+    void RigLines();
+    void RigKeepsItsPlaceBesideTheOtherLines();
 };
 
 void TestSettings::RoundTrip()
@@ -309,6 +312,86 @@ void TestSettings::ExportFormsLeaveAnIncompleteFileAlone()
     QCOMPARE(after, before);
     // Its refresh is still asked for.
     QVERIFY(SettingsFile::NeedsRefresh(noVersion));
+}
+
+void TestSettings::RigLines_data()
+{
+    QTest::addColumn<QStringList>("tail"); // lines 24 on
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<QString>("address");
+    const QString local = RigSettings::DefaultAddress();
+    QTest::newRow("older file: no rig") << QStringList() << 0 << 0 << QString() << 9600 << local;
+    QTest::newRow("export forms only") << QStringList{u"Cabrillo 3.0"_qs, u"ADIF 3"_qs} << 0 << 0 << QString()
+                                       << 9600 << local;
+    QTest::newRow("serial radio")
+        << QStringList{u"Cabrillo 2.0"_qs, u"ADIF clásico"_qs, u"1"_qs, u"3073"_qs, u"/dev/ttyUSB0"_qs,
+                       u"19200"_qs, local}
+        << 1 << 3073 << u"/dev/ttyUSB0"_qs << 19200 << local;
+    QTest::newRow("rigctld elsewhere")
+        << QStringList{u"Cabrillo 2.0"_qs, u"ADIF clásico"_qs, u"2"_qs, u"1"_qs, QString(), u"9600"_qs,
+                       u"shack:4533"_qs}
+        << 2 << 1 << QString() << 9600 << u"shack:4533"_qs;
+    // Damaged lines: that value's default, never a crash.
+    QTest::newRow("damaged")
+        << QStringList{u"Cabrillo 2.0"_qs, u"ADIF clásico"_qs, u"7"_qs, u"x"_qs, u" "_qs, u"-5"_qs}
+        << 0 << 0 << QString() << 9600 << local;
+}
+
+void TestSettings::RigLines()
+{
+    QFETCH(QStringList, tail);
+    QFETCH(int, kind);
+    QFETCH(int, model);
+    QFETCH(QString, port);
+    QFETCH(int, speed);
+    QFETCH(QString, address);
+    const QStringList lines = DefaultLines() + QStringList{u"V 2.7"_qs} + tail;
+    const RigSettings rig = SettingsFile::ReadRigSettings(lines);
+    QCOMPARE(int(rig.kind), kind);
+    QCOMPARE(rig.model, model);
+    QCOMPARE(rig.port, port);
+    QCOMPARE(rig.speed, speed);
+    QCOMPARE(rig.address, address);
+    // The settings lines and the version rule are those of a file without a rig.
+    QCOMPARE(PersonalSettings::FromLines(lines, u"tarvox.ini"_qs), PersonalSettings());
+    QVERIFY(!SettingsFile::NeedsRefresh(lines));
+    if (kind != 0)
+        QCOMPARE(SettingsFile::RigSettingLines(rig), tail.mid(2));
+}
+
+void TestSettings::RigKeepsItsPlaceBesideTheOtherLines()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + u'/';
+    const QString path = folder + u"tarvox.ini"_qs;
+    RigSettings rig;
+    rig.kind = RigSettings::Kind::Rigctld;
+    rig.address = u"localhost:4533"_qs;
+    QVERIFY(SettingsFile::SaveRigSettings(folder, rig));
+    QStringList lines;
+    QVERIFY(TextFile::ReadLines(path, lines));
+    QCOMPARE(lines, DefaultLines() + QStringList({u"V 2.7"_qs, u"Cabrillo 2.0"_qs, u"ADIF clásico"_qs, u"2"_qs,
+                                                  u"0"_qs, QString(), u"9600"_qs, u"localhost:4533"_qs}));
+    // Choosing an export form, and saving the personal settings, keep the rig.
+    QVERIFY(SettingsFile::SaveExportForms(folder, {true, false}));
+    PersonalSettings settings;
+    settings.callsign = u"EA7XYZ"_qs;
+    QVERIFY(SettingsFile::Save(folder, settings));
+    QCOMPARE(SettingsFile::LoadRigSettings(folder), rig);
+    QCOMPARE(SettingsFile::LoadExportForms(folder), (SettingsFile::ExportForms{true, false}));
+    QCOMPARE(SettingsFile::Load(folder).settings.callsign, u"EA7XYZ"_qs);
+    // No rig again: the forms stay, the rig's lines go.
+    QVERIFY(SettingsFile::SaveRigSettings(folder, RigSettings()));
+    QVERIFY(TextFile::ReadLines(path, lines));
+    QCOMPARE(lines, settings.ToLines() + QStringList({u"V 2.7"_qs, u"Cabrillo 3.0"_qs, u"ADIF clásico"_qs}));
+    // A file without the version line is left alone.
+    QVERIFY(TextFile::WriteLines(path, DefaultLines()));
+    QString error;
+    QVERIFY(!SettingsFile::SaveRigSettings(folder, rig, &error));
+    QVERIFY2(error.contains(u"Guardar configuración personal"_qs), qPrintable(error));
 }
 
 QTEST_APPLESS_MAIN(TestSettings)

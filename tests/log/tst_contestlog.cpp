@@ -47,6 +47,7 @@ private slots:
     void BandIndex();
     void AppendMarksDuplicatesPerBand();
     void RescanAfterDeleteAndChange();
+    void FrequencyKeptAsTheFileKeepsIt();
     void Multipliers_data();
     void Multipliers();
     void Statistics();
@@ -110,6 +111,27 @@ void TestContestLog::AppendMarksDuplicatesPerBand()
     QVERIFY(log.IsDuplicate(u"ea4zzz"_qs, u"20m"_qs));
     QVERIFY(!log.IsDuplicate(u"EA4ZZZ"_qs, u"40m"_qs));
     QVERIFY(!log.IsDuplicate(u"E"_qs, u"20m"_qs));
+}
+
+void TestContestLog::FrequencyKeptAsTheFileKeepsIt()
+{
+    FakeRules rules;
+    ContestLog log(m_countries);
+    log.Begin(&rules);
+    QsoValues worked = Qso(u"20m"_qs, u"EA1AAA"_qs);
+    worked.frequency = u"14025.3"_qs;
+    log.Append(worked);
+    // Beside an own locator the file has no room for it: the log does not keep it either,
+    // so a QSO exports the same before and after the file is opened again.
+    QsoValues located = Qso(u"20m"_qs, u"EA1BBB"_qs);
+    located.ownLocator = u"IN80DO"_qs;
+    located.frequency = u"14025.3"_qs;
+    log.Append(located);
+    QCOMPARE(Column(log.Grid(), LogGrid::FrequencyColumn), (QStringList{u"14025.3"_qs, QString()}));
+    QCOMPARE(log.Grid().Values(1).frequency, u"14025.3"_qs);
+    // Rescoring (a change) keeps it with the values.
+    log.Replace(1, log.Grid().Values(1));
+    QCOMPARE(log.Grid().At(LogGrid::FrequencyColumn, 1), u"14025.3"_qs);
 }
 
 void TestContestLog::RescanAfterDeleteAndChange()
