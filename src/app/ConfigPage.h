@@ -33,10 +33,15 @@ public:
     ContestGroup* Contest() const { return m_contest; }
     QPushButton* SaveButton() const { return m_save; }
     QPushButton* DefaultMessagesButton() const { return m_defaultMessages; }
+    // The digital console's "Tipo:" (0 "Espectro", 1 "Cascada"), kept with the settings.
+    int ViewType() const { return m_viewType; }
+    void SetViewType(int type) { m_viewType = type; }
 
 signals:
     void CallsignChanged(const QString& callsign);
     void SaveRequested();
+    // Settings were applied: the console's "Tipo:" follows.
+    void ViewTypeApplied(int type);
 
 private:
     QWidget* BuildPersonalBox();

@@ -12,6 +12,9 @@ class ContestSession;
 class RateHistory;
 class QTimer;
 class CwKeyboardWindow;
+class DigitalConsole;
+class DigitalConsoleCore;
+class ModemSoundCard;
 class HelpPage;
 class IClock;
 class IDialogs;
@@ -40,6 +43,7 @@ struct MainWindowContext
     // Opens the keyer's line for a port choice ("COM n", "LPT n"); empty: the real port.
     std::function<std::unique_ptr<TKeyLine>(const QString& port, QString* error)> openKeyLine;
     bool manualKeyerTicks = false;         // tests step the keyer themselves
+    bool modemAudio = true;                // false: the sound card stays closed (tests feed the modem)
 };
 
 // The shell: builds the pages, runs the start-up sequence and wires the pages to the
@@ -68,6 +72,8 @@ public:
     QTabWidget* Pages() const { return m_pages; }
     StatusPanels* Status() const { return m_status; }
     CwKeyboardWindow* CwKeyboard() const { return m_cwKeyboard; }
+    DigitalConsole* Console() const { return m_console; }
+    DigitalConsoleCore& ConsoleCore() const { return *m_consoleCore; }
     const QStringList& OwnStationCountry() const { return m_ownStationCountry; }
     const TContestCatalogue& Catalogue() const { return *m_catalogue; }
     const TDXCC& CountryLookup() const { return *m_dxcc; }
@@ -99,6 +105,8 @@ private:
     void ChangeCwSpeed(int step);
     void BuildStationControl();
     void OnKeyerPortChosen(int index);
+    void BuildDigitalConsole();
+    void OnPttPortChosen(int index);
     void ShowCwKeyboard();
     void OnModeShown(const QString& mode);
     void OnRestoreRequested();
@@ -126,6 +134,9 @@ private:
     CwKeyboardWindow* m_cwKeyboard = nullptr;
     KeyCommandMap* m_keys = nullptr;
     TStationControl* m_station = nullptr;
+    ModemSoundCard* m_soundCard = nullptr;
+    DigitalConsoleCore* m_consoleCore = nullptr;
+    DigitalConsole* m_console = nullptr;
     QString m_keyerPortText = QStringLiteral("----"); // status panel 4 in CW
     QStringList m_ownStationCountry;
     QString m_loadedMaster; // the master file whose list is in use; "" when none
