@@ -21,11 +21,18 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr double RttyShift = 170.0;
+
+// "Tarvox modem 1.0" -> "1.0": the caption names the modem itself.
+QString VersionNumber(const QString& version)
+{
+    return version.section(u' ', -1);
+}
 
 QPlainTextEdit* TextWindow(int lines, const QString& name, QWidget* parent)
 {
@@ -77,6 +84,10 @@ DigitalConsole::DigitalConsole(SoundCardModem& modem, DigitalConsoleCore& core, 
             m_modem.SetTxCarrier(hertz);
         ShowCarriers();
     });
+    auto* readouts = new QTimer(this);
+    readouts->setInterval(ReadoutMs);
+    connect(readouts, &QTimer::timeout, this, &DigitalConsole::ShowReadouts);
+    readouts->start();
     ShowDigitalConsole(false);
 }
 
@@ -235,6 +246,16 @@ void DigitalConsole::OnSpectrum(const QList<float>& spectrum, double binWidth, f
     m_view->AddSpectrum(spectrum, binWidth);
     m_level->SetLevel(level);
     ShowCarriers();
+    m_readoutsDue = true;
+}
+
+void DigitalConsole::ShowReadouts()
+{
+    // Four times a second: a label's new text lays out and repaints its group, which
+    // at the rate of the spectra cost more than the whole waterfall.
+    if (!m_readoutsDue)
+        return;
+    m_readoutsDue = false;
     m_snLabel->setText(QStringLiteral("S/N: %1dB").arg(m_modem.SignalToNoise()));
     m_frequencyLabel->setText(QStringLiteral("RX: %1Hz, TX: %2Hz")
                                   .arg(qRound(m_modem.RxCarrier()))
@@ -250,7 +271,7 @@ void DigitalConsole::ShowCarriers()
 void DigitalConsole::OnModeChanged()
 {
     m_modemGroup->setTitle(QStringLiteral("Módem Tarvox versión %1 (%2, %3 baudios)")
-                               .arg(m_modem.Version(), m_modem.ModeName(), QString::number(m_modem.Speed())));
+                               .arg(VersionNumber(m_modem.Version()), m_modem.ModeName(), QString::number(m_modem.Speed())));
     ShowCarriers();
 }
 

@@ -29,6 +29,8 @@ class DigitalConsole : public QWidget
     Q_OBJECT
 
 public:
+    static constexpr int ReadoutMs = 250;   // S/N and frequency labels
+
     struct Hooks
     {
         QsoEntryBox* entry = nullptr;          // where a double-click in the RX window writes
@@ -81,6 +83,7 @@ private:
     void OnSpectrum(const QList<float>& spectrum, double binWidth, float level);
     void OnModeChanged();
     void ShowCarriers();
+    void ShowReadouts();
     void OnRxDoubleClick(const QPoint& position);
     void FillEntryFrom(const QString& call);
     void UpdateColumns();
@@ -106,4 +109,5 @@ private:
     std::array<QPushButton*, 8> m_messageButtons{};
     QPushButton* m_stop = nullptr;
     QPushButton* m_clear = nullptr;
+    bool m_readoutsDue = false;
 };

@@ -257,21 +257,24 @@ void WaterfallView::DrawMarks(QPainter& painter) const
         painter.fillPath(path, colour);
     };
     const QRect picture = PictureRect();
-    // Lines at the tones in use, thin and dashed so the signal under them still shows.
-    QPen pen(QColor(255, 255, 255, 150));
-    pen.setStyle(Qt::DashLine);
-    painter.setPen(pen);
+    // The tones in use: ticks at both edges and a faint dotted line between, so the
+    // signal under them still shows.
     const QList<double> tones = m_shift > 0.0 ? QList<double>{m_rxHertz - m_shift / 2, m_rxHertz + m_shift / 2}
                                               : QList<double>{m_rxHertz - 16.0, m_rxHertz + 16.0};
+    QPen faint(QColor(255, 255, 255, 70));
+    faint.setStyle(Qt::DotLine);
+    const QPen tick(QColor(255, 255, 255, 220), 2);
     for (const double tone : tones) {
         const int x = PositionOf(tone);
+        painter.setPen(faint);
+        painter.drawLine(x, picture.top() + 7, x, picture.bottom() - 7);
+        painter.setPen(tick);
         painter.drawLine(x, picture.top(), x, picture.top() + 6);
         painter.drawLine(x, picture.bottom() - 6, x, picture.bottom());
     }
-    QPen rxPen(QColor(80, 255, 80, 140));
-    painter.setPen(rxPen);
+    painter.setPen(QPen(QColor(80, 255, 80, 200), 2));
     const int rx = PositionOf(m_rxHertz);
-    painter.drawLine(rx, picture.top(), rx, picture.top() + 10);
+    painter.drawLine(rx, picture.top(), rx, picture.top() + 8);
     triangle(m_rxHertz, 0, QColor(80, 255, 80));
     triangle(m_txHertz, ScaleHeight - 7, QColor(255, 60, 60));
     painter.setRenderHint(QPainter::Antialiasing, false);

@@ -134,7 +134,7 @@ void TestDigitalConsole::followsTheMode()
         return;
     QVERIFY(f.Modem().Active());
     QCOMPARE(f.Console()->ModemGroup()->title(),
-             u"Módem Tarvox versión %1 (BPSK, 31.25 baudios)"_qs.arg(f.Modem().Version()));
+             u"Módem Tarvox versión %1 (BPSK, 31.25 baudios)"_qs.arg(f.Modem().Version().section(u' ', -1)));
     QCOMPARE(f.window->Status()->Text(StatusPanels::Port), u"Ninguno"_qs);
     QCOMPARE(f.window->Status()->Text(StatusPanels::Speed), u"31.25 bps"_qs);
     f.ShowConsoleTab();
@@ -148,7 +148,7 @@ void TestDigitalConsole::followsTheMode()
     QCOMPARE(f.window->Status()->Text(StatusPanels::Speed), speed);
     if (shown) {
         QCOMPARE(tabs->currentWidget(), f.Console());
-        QCOMPARE(f.Console()->ModemGroup()->title(), caption.arg(f.Modem().Version()));
+        QCOMPARE(f.Console()->ModemGroup()->title(), caption.arg(f.Modem().Version().section(u' ', -1)));
         QCOMPARE(f.Modem().Mode(), int(SoundCardModem::ModeRttyLsb));
         // The sideband re-applies the mode at once.
         f.window->Config()->Keyer()->Sideband()->setCurrentIndex(1);
@@ -331,8 +331,8 @@ void TestDigitalConsole::receivesPsk31()
     QVERIFY2(f.Console()->RxWindow()->toPlainText().contains(u"CQ TEST EA3XX EA3XX K"_qs),
              qPrintable(f.Console()->RxWindow()->toPlainText()));
     QCOMPARE(f.Console()->TxWindow()->toPlainText(), QString());
-    QVERIFY(f.Console()->SignalToNoiseLabel()->text().startsWith(u"S/N: "_qs));
-    QCOMPARE(f.Console()->FrequencyLabel()->text(), u"RX: %1Hz, TX: %1Hz"_qs.arg(qRound(f.Modem().RxCarrier())));
+    QTRY_VERIFY(f.Console()->SignalToNoiseLabel()->text().startsWith(u"S/N: "_qs));
+    QTRY_COMPARE(f.Console()->FrequencyLabel()->text(), u"RX: %1Hz, TX: %1Hz"_qs.arg(qRound(f.Modem().RxCarrier())));
     QVERIFY(f.Console()->View()->LinesAdded() >= 16 * qint64(audio.size()) / 8000 - 2);
 }
 

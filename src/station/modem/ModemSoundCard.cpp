@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int BlockMilliseconds = 20;
-
 // "-1" the default card, "0" the first, "1" the second, in the order the system lists
 // them; a card that is not there falls back to the default (*missing tells).
 QAudioDevice ChooseDevice(const QString& id, bool input, bool* missing)

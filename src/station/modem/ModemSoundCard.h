@@ -27,6 +27,8 @@ class ModemSoundCard : public QObject
     Q_OBJECT
 
 public:
+    static constexpr int BlockMilliseconds = 20;   // one block of the card's buffers
+
     explicit ModemSoundCard(SoundCardModem* modem, QObject* parent = nullptr);
     ~ModemSoundCard() override;
 
