@@ -215,6 +215,9 @@ void DigitalConsole::ShowDigitalConsole(bool show)
         ShowCarriers();
         return;
     }
+    // What was waiting to be sent is dropped with the console: it belonged to the
+    // digital mode just left.
+    m_core.StopTransmission();
     m_modem.SetActive(false);
     m_modemGroup->hide();
     m_textGroup->hide();
@@ -222,7 +225,6 @@ void DigitalConsole::ShowDigitalConsole(bool show)
     m_immediate->clear();
     m_view->Clear();
     m_level->SetLevel(0.0f);
-    emit m_core.PendingTextChanged(QString());
 }
 
 void DigitalConsole::SetViewType(int type)

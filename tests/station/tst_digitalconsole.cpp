@@ -142,6 +142,8 @@ void TestDigitalConsole::followsTheMode()
     emit f.Modem().CharReceived(0, u"X"_qs, 'X');
     QCOMPARE(f.Console()->RxWindow()->toPlainText(), u"X"_qs);
 
+    QTest::keyClick(f.window->Qso()->Entry()->CallField(), Qt::Key_F1);
+    QVERIFY(f.Modem().Transmitting());
     f.window->Qso()->SelectMode(mode);
     QCOMPARE(tabs->isTabVisible(tabs->indexOf(f.Console())), shown);
     QCOMPARE(f.Modem().Active(), shown);
@@ -156,6 +158,10 @@ void TestDigitalConsole::followsTheMode()
     } else {
         QCOMPARE(tabs->currentIndex(), int(QsoPage::LogTab));
         QCOMPARE(tabs->tabText(tabs->currentIndex()), u"&Log"_qs);
+        // The CQ that was going out is dropped with the console.
+        QVERIFY(!f.Modem().Transmitting());
+        QCOMPARE(f.Buffer(), QString());
+        QCOMPARE(f.window->Status()->Text(StatusPanels::Pending), QString());
         QCOMPARE(f.Console()->RxWindow()->toPlainText(), QString());
         QCOMPARE(tabs->width(), QsoPage::NarrowTabsWidth);   // the log tab's layout is back
         // Alt-T no longer reaches the hidden tab.
