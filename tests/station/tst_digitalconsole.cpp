@@ -41,7 +41,6 @@ struct ConsoleFixture : WindowFixture
     {
         adjust = [this](MainWindowContext& context) {
             context.manualKeyerTicks = true;
-            context.modemAudio = false;
             context.openKeyLine = [this](const QString& port, QString*) -> std::unique_ptr<TKeyLine> {
                 keyerPorts << port;
                 return std::make_unique<NullLine>();
