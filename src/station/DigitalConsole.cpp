@@ -234,8 +234,14 @@ void DigitalConsole::SetViewType(int type)
 
 void DigitalConsole::ShowError(const QString& message)
 {
-    m_errorLabel->setText(message);
-    m_errorLabel->setVisible(!message.isEmpty());
+    // Receiving and sending can fail for reasons of their own: both stay in sight.
+    QString text = m_errorLabel->text();
+    if (message.isEmpty())
+        text.clear();
+    else if (!text.split(u'\n').contains(message))
+        text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + message;
+    m_errorLabel->setText(text);
+    m_errorLabel->setVisible(!text.isEmpty());
 }
 
 void DigitalConsole::ClearError()

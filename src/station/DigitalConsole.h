@@ -47,8 +47,8 @@ public:
 
     // "Tipo:" as loaded from the settings: 0 "Espectro", 1 "Cascada".
     void SetViewType(int type);
-    // A sound card or PTT problem, in Spanish, shown under the read-outs until the
-    // next change of those settings.
+    // A sound card or PTT problem, in Spanish, shown under the read-outs (added to
+    // those shown already) until the next change of those settings.
     void ShowError(const QString& message);
     void ClearError();
 

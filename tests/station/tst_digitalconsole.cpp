@@ -19,6 +19,8 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -100,6 +102,7 @@ private slots:
     void rxDoubleClick();
     void portConflict_data();
     void portConflict();
+    void withoutSoundCard();
     void tuningClicks();
     void receivesPsk31();
     void sendsF1InPsk();
@@ -292,6 +295,32 @@ void TestDigitalConsole::portConflict()
     }
     QVERIFY(f.dialogs.messages.isEmpty());
     qunsetenv("TARVOX_COM3");
+}
+
+// The program's own sound backend on a machine without a sound card: the console says
+// so in Spanish and the rest carries on.
+void TestDigitalConsole::withoutSoundCard()
+{
+    if (!QMediaDevices::audioInputs().isEmpty() || !QMediaDevices::audioOutputs().isEmpty())
+        QSKIP("this machine has a sound card: the test would transmit through it");
+    ConsoleFixture f;
+    f.adjust = [adjust = f.adjust](MainWindowContext& context) {
+        adjust(context);
+        context.modemAudio = true;
+    };
+    QVERIFY(f.StartShown());
+    f.Open(u"PSK"_qs);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(f.Modem().Active());
+    QCOMPARE(f.Console()->ErrorLabel()->text(),
+             u"No hay tarjeta de sonido para recibir\nNo hay tarjeta de sonido para transmitir"_qs);
+    QVERIFY(!f.Console()->ErrorLabel()->isHidden());
+    QTest::keyClick(f.window->Qso()->Entry()->CallField(), Qt::Key_F4);
+    QCOMPARE(f.Buffer(), u"EA4ZZZ "_qs);
+    TypeQso(f.window->Qso()->Entry(), u"EA3XX"_qs, u"59"_qs);
+    QCOMPARE(f.window->Session().Log().Grid().QsoCount(), 1);
+    QVERIFY(f.dialogs.messages.isEmpty());
 }
 
 // A left click on the view tunes both carriers, a right click the receiver only.
