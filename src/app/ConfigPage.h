@@ -34,7 +34,6 @@ public:
     QPushButton* SaveButton() const { return m_save; }
     QPushButton* DefaultMessagesButton() const { return m_defaultMessages; }
     // The digital console's "Tipo:" (0 "Espectro", 1 "Cascada"), kept with the settings.
-    int ViewType() const { return m_viewType; }
     void SetViewType(int type) { m_viewType = type; }
 
 signals:

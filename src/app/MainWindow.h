@@ -73,7 +73,6 @@ public:
     StatusPanels* Status() const { return m_status; }
     CwKeyboardWindow* CwKeyboard() const { return m_cwKeyboard; }
     DigitalConsole* Console() const { return m_console; }
-    DigitalConsoleCore& ConsoleCore() const { return *m_consoleCore; }
     const QStringList& OwnStationCountry() const { return m_ownStationCountry; }
     const TContestCatalogue& Catalogue() const { return *m_catalogue; }
     const TDXCC& CountryLookup() const { return *m_dxcc; }

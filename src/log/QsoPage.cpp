@@ -302,12 +302,6 @@ void QsoPage::ShowConsoleTab(bool show)
     m_tabs->setTabVisible(index, show);
 }
 
-bool QsoPage::ConsoleTabShown() const
-{
-    const int index = m_console ? m_tabs->indexOf(m_console) : -1;
-    return index >= 0 && m_tabs->isTabVisible(index);
-}
-
 void QsoPage::SetReferenceData(const TDXCC& countries, TMasterCallDB& master, const QStringList& ownStation)
 {
     m_countries = &countries;

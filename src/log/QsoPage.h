@@ -87,7 +87,6 @@ public:
     // Hiding it while it is the current tab brings the "&Log" tab back first.
     void AddConsoleTab(QWidget* console);
     void ShowConsoleTab(bool show);
-    bool ConsoleTabShown() const;
 
     // A contest was opened: the country board's bands and prefixes, its caption.
     void SetupCountryBoard();

@@ -346,6 +346,10 @@ void TestDigitalConsole::tuningClicks()
     QCOMPARE(f.Modem().TxCarrier(), left);
     f.Click(f.Console()->AfcBox(), QPoint(6, f.Console()->AfcBox()->height() / 2));
     QVERIFY(!f.Modem().Afc());
+    // "Tipo:" switches the view and is kept with the settings.
+    f.Console()->TypeSelector()->setCurrentIndex(1);
+    QCOMPARE(view->Type(), int(WaterfallView::Waterfall));
+    QCOMPARE(f.window->Config()->Settings().viewType, 1);
 }
 
 // Our own PSK31 transmission, with noise, fed to the window's modem: the text appears
