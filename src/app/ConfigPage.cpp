@@ -152,6 +152,7 @@ void ConfigPage::ApplySettings(const PersonalSettings& settings)
     SelectIndex(m_keyer->PttPort(), settings.pttPort);
     SelectIndex(m_keyer->PttLine(), settings.pttLine);
     m_viewType = settings.viewType;
+    emit ViewTypeApplied(m_viewType);
 }
 
 void ConfigPage::SetDefaultMessages()

@@ -35,10 +35,14 @@ public:
     RigSettingsBox* Rig() const { return m_rig; }
     QPushButton* SaveButton() const { return m_save; }
     QPushButton* DefaultMessagesButton() const { return m_defaultMessages; }
+    // The digital console's "Tipo:" (0 "Espectro", 1 "Cascada"), kept with the settings.
+    void SetViewType(int type) { m_viewType = type; }
 
 signals:
     void CallsignChanged(const QString& callsign);
     void SaveRequested();
+    // Settings were applied: the console's "Tipo:" follows.
+    void ViewTypeApplied(int type);
 
 private:
     QWidget* BuildPersonalBox();

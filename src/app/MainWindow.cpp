@@ -35,7 +35,10 @@
 #include "refdata/UtilitiesPage.h"
 #include "station/CwKeyboardWindow.h"
 #include "station/KeyLine.h"
+#include "station/DigitalConsole.h"
+#include "station/DigitalConsoleCore.h"
 #include "station/StationControl.h"
+#include "station/modem/ModemSoundCard.h"
 #include "station/modem/SoundCardModem.h"
 
 #include <QApplication>
@@ -168,6 +171,60 @@ void MainWindow::BuildPages()
     m_timer = new QTimer(this);
     m_timer->setInterval(1000);
     BuildStationControl();
+    BuildDigitalConsole();
+}
+
+void MainWindow::BuildDigitalConsole()
+{
+    KeyerSettingsBox* keyer = m_config->Keyer();
+    m_soundCard = new ModemSoundCard(m_modem, this);
+    m_soundCard->SetAudioAllowed(m_context.modemAudio);
+    m_consoleCore = new DigitalConsoleCore(*m_modem, *m_station, this);
+    DigitalConsole::Hooks hooks;
+    hooks.entry = m_qso->Entry();
+    hooks.locatorContest = [this] { return m_session->IsOpen() && m_session->UsesLocator(); };
+    m_console = new DigitalConsole(*m_modem, *m_consoleCore, *m_station, std::move(hooks));
+    m_qso->AddConsoleTab(m_console);
+
+    connect(m_soundCard, &ModemSoundCard::ErrorOccurred, m_console, &DigitalConsole::ShowError);
+    connect(m_consoleCore, &DigitalConsoleCore::PendingTextChanged, this,
+            [this](const QString& text) { m_status->SetText(StatusPanels::Pending, text); });
+    connect(m_console, &DigitalConsole::ViewTypeChosen, m_config, &ConfigPage::SetViewType);
+    connect(m_config, &ConfigPage::ViewTypeApplied, m_console, &DigitalConsole::SetViewType);
+
+    // Each change of the digital settings ends by setting the mode again.
+    const auto reapplyMode = [this] { OnModeShown(m_qso->State()->Mode()); };
+    connect(keyer->SoundCard(), &QComboBox::currentIndexChanged, this, [this, reapplyMode](int index) {
+        m_console->ClearError();
+        m_modem->SetSoundId(QString::number(index - 1));
+        reapplyMode();
+    });
+    connect(keyer->Sideband(), &QComboBox::currentIndexChanged, this, reapplyMode);
+    connect(keyer->PttPort(), &QComboBox::currentIndexChanged, this, [this, reapplyMode](int index) {
+        OnPttPortChosen(index);
+        reapplyMode();
+    });
+    connect(keyer->PttLine(), &QComboBox::currentIndexChanged, this, [this, reapplyMode](int index) {
+        m_console->ClearError();
+        // The new line first: the port is never left without one.
+        if (index >= 0 && index <= 2)
+            m_modem->SetPttLine(index, true);
+        for (int line = 0; line <= 2; ++line) {
+            if (line != index)
+                m_modem->SetPttLine(line, false);
+        }
+        reapplyMode();
+    });
+}
+
+void MainWindow::OnPttPortChosen(int index)
+{
+    m_console->ClearError();
+    // The keyer gives way: one port cannot key CW and the transmitter's PTT.
+    QComboBox* keyerPort = m_config->Keyer()->KeyerPort();
+    if (index >= 1 && index <= 8 && keyerPort->currentIndex() == index)
+        keyerPort->setCurrentIndex(0);
+    m_modem->SetPttPort(index >= 1 && index <= 8 ? QStringLiteral("COM%1").arg(index) : QStringLiteral("NONE"));
 }
 
 void MainWindow::BuildStationControl()
@@ -186,7 +243,12 @@ void MainWindow::BuildStationControl()
                               entry->SentField()->text(), m_session->IsOpen() && m_session->UsesLocator(),
                               m_config->Contest()->StationField()->text()};
     };
-    hooks.transmitDigital = [this](bool on) { m_modem->SetTransmit(on); };
+    hooks.transmitDigital = [this](bool on) {
+        if (on)
+            m_consoleCore->TransmitQueued();
+        else
+            m_modem->SetTransmit(false);
+    };
     hooks.pttPort = [keyer] { return keyer->PttPort()->currentIndex(); };
     hooks.clearPttPort = [this, keyer] {
         keyer->PttPort()->setCurrentIndex(0);
@@ -534,12 +596,17 @@ void MainWindow::OnModeShown(const QString& mode)
     KeyerSettingsBox* keyer = m_config->Keyer();
     // The keyer's tick source runs in CW only, at the speed of the moment.
     m_station->ModeChanged();
+    const bool digital = mode == u"RTTY" || mode == u"PSK";
+    if (digital) {
+        m_modem->SetMode(mode == u"PSK" ? SoundCardModem::ModePsk
+                                        : SoundCardModem::ModeRttyLsb + qMax(0, keyer->Sideband()->currentIndex()));
+    }
+    m_console->ShowDigitalConsole(digital);
+    m_qso->ShowConsoleTab(digital);
     if (mode == u"CW") {
         m_status->SetText(StatusPanels::Port, m_keyerPortText);
         m_status->SetText(StatusPanels::Speed, QString::number(keyer->CwSpeed()->value()) + QStringLiteral(" wpm"));
-    } else if (mode == u"RTTY" || mode == u"PSK") {
-        m_modem->SetMode(mode == u"PSK" ? SoundCardModem::ModePsk
-                                        : SoundCardModem::ModeRttyLsb + keyer->Sideband()->currentIndex());
+    } else if (digital) {
         m_status->SetText(StatusPanels::Port, keyer->PttPort()->currentText());
         m_status->SetText(StatusPanels::Speed, QString::number(m_modem->Speed(), 'f', 2) + QStringLiteral(" bps"));
     } else {

@@ -14,6 +14,9 @@ class RigControl;
 struct RigSettings;
 class QTimer;
 class CwKeyboardWindow;
+class DigitalConsole;
+class DigitalConsoleCore;
+class ModemSoundCard;
 class HelpPage;
 class IClock;
 class IDialogs;
@@ -42,6 +45,7 @@ struct MainWindowContext
     // Opens the keyer's line for a port choice ("COM n", "LPT n"); empty: the real port.
     std::function<std::unique_ptr<TKeyLine>(const QString& port, QString* error)> openKeyLine;
     bool manualKeyerTicks = false;         // tests step the keyer themselves
+    bool modemAudio = true;                // false: the sound card stays closed (tests feed the modem)
 };
 
 // The shell: builds the pages, runs the start-up sequence and wires the pages to the
@@ -70,6 +74,7 @@ public:
     QTabWidget* Pages() const { return m_pages; }
     StatusPanels* Status() const { return m_status; }
     CwKeyboardWindow* CwKeyboard() const { return m_cwKeyboard; }
+    DigitalConsole* Console() const { return m_console; }
     const QStringList& OwnStationCountry() const { return m_ownStationCountry; }
     const TContestCatalogue& Catalogue() const { return *m_catalogue; }
     const TDXCC& CountryLookup() const { return *m_dxcc; }
@@ -102,6 +107,8 @@ private:
     void ChangeCwSpeed(int step);
     void BuildStationControl();
     void OnKeyerPortChosen(int index);
+    void BuildDigitalConsole();
+    void OnPttPortChosen(int index);
     void ShowCwKeyboard();
     void OnModeShown(const QString& mode);
     void OnRestoreRequested();
@@ -131,6 +138,9 @@ private:
     KeyCommandMap* m_keys = nullptr;
     TStationControl* m_station = nullptr;
     RigControl* m_rig = nullptr;
+    ModemSoundCard* m_soundCard = nullptr;
+    DigitalConsoleCore* m_consoleCore = nullptr;
+    DigitalConsole* m_console = nullptr;
     QString m_keyerPortText = QStringLiteral("----"); // status panel 4 in CW
     QStringList m_ownStationCountry;
     QString m_loadedMaster; // the master file whose list is in use; "" when none

@@ -283,6 +283,26 @@ void QsoPage::OnLowerTabChange()
     DrawWorkedSquares();
 }
 
+void QsoPage::AddConsoleTab(QWidget* console)
+{
+    m_console = console;
+    const int index = m_tabs->addTab(console, QStringLiteral("Consola digi&tal"));
+    m_tabs->setTabVisible(index, false);
+    // A hidden tab keeps its accelerator: disabled, Alt-T cannot reach it.
+    m_tabs->setTabEnabled(index, false);
+}
+
+void QsoPage::ShowConsoleTab(bool show)
+{
+    const int index = m_console ? m_tabs->indexOf(m_console) : -1;
+    if (index < 0)
+        return;
+    if (!show && m_tabs->currentIndex() == index)
+        m_tabs->setCurrentIndex(LogTab);
+    m_tabs->setTabEnabled(index, show);
+    m_tabs->setTabVisible(index, show);
+}
+
 void QsoPage::SetReferenceData(const TDXCC& countries, TMasterCallDB& master, const QStringList& ownStation)
 {
     m_countries = &countries;

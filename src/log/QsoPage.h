@@ -85,6 +85,11 @@ public:
     VushfMap* Map() const { return m_map; }
     QToolButton* MapPictureButton() const { return m_mapButton; }
 
+    // The digital console's tab, "Consola digi&tal": added once, hidden until shown.
+    // Hiding it while it is the current tab brings the "&Log" tab back first.
+    void AddConsoleTab(QWidget* console);
+    void ShowConsoleTab(bool show);
+
     // A contest was opened: the country board's bands and prefixes, its caption.
     void SetupCountryBoard();
     // After a QSO was added, changed or deleted: the board shown follows the lists.
@@ -129,6 +134,7 @@ private:
     BoardGrid* m_usaSecond = nullptr;
     VushfMap* m_map = nullptr;
     QToolButton* m_mapButton = nullptr;
+    QWidget* m_console = nullptr;
     PartialCallList* m_partial;
     CallCheckGrid* m_callCheck;
     StationInfoBox* m_stationInfo;

@@ -59,6 +59,15 @@ bool TStationControl::SendMessageKey(int index)
     return true;
 }
 
+void TStationControl::SendMessageButton(int index)
+{
+    if (index < 0 || index > 7)
+        return;
+    SendMacro(m_hooks.message(index));
+    if (index == 0)
+        m_autoCall.CqSent();
+}
+
 void TStationControl::SendExchange()
 {
     if (!StationControlAllowed())

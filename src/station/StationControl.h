@@ -59,6 +59,9 @@ public:
     // F1..F8 (index 0..7) from the keyboard, gated by StationControlAllowed; F1 re-arms
     // auto-call when its mark is on. False when the gate refused (the key passes on).
     bool SendMessageKey(int index);
+    // F1..F8 buttons of the digital console (index 0..7): no gate; F1 re-arms auto-call
+    // when its mark is on.
+    void SendMessageButton(int index);
     // Insert: F5 + F2, or the last exchange again when the callsign field is empty.
     void SendExchange();
     // '+' of QSO entry: F3, preceded by the call when it changed since it was last

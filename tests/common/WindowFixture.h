@@ -31,6 +31,8 @@ struct WindowFixture
         context.clock = &clock;
         context.instanceLockPath = folder + QStringLiteral("test.lock");
         context.openDocument = [this](const QString& path) { opened << path; };
+        // The machine's sound card, if it has one, would pull what the modem sends.
+        context.modemAudio = false;
         if (adjust)
             adjust(context);
         window = std::make_unique<MainWindow>(context);

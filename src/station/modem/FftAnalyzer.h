@@ -10,8 +10,8 @@
 class FftAnalyzer
 {
 public:
-    static constexpr int Size = 2048;
-    static constexpr int Hop = 1024;
+    static constexpr int Size = 4096;
+    static constexpr int Hop = 500;    // 16 spectra a second at 8 kHz: a smooth waterfall
 
     FftAnalyzer();
     ~FftAnalyzer();

@@ -14,18 +14,22 @@
 
 namespace {
 
-constexpr int BlockMilliseconds = 20;
-
-// "-1" the default card, "0" the first, "1" the second; a card that is not there
-// falls back to the default.
-QAudioDevice ChooseDevice(const QString& id, bool input)
+// "-1" the default card, "0" the first, "1" the second, in the order the system lists
+// them; a card that is not there falls back to the default (*missing tells).
+QAudioDevice ChooseDevice(const QString& id, bool input, bool* missing)
 {
     const QList<QAudioDevice> devices = input ? QMediaDevices::audioInputs() : QMediaDevices::audioOutputs();
     bool ok = false;
     const int index = id.toInt(&ok);
+    *missing = ok && index >= 0 && index >= devices.size();
     if (ok && index >= 0 && index < devices.size())
         return devices[index];
     return input ? QMediaDevices::defaultAudioInput() : QMediaDevices::defaultAudioOutput();
+}
+
+QString CardName(const QString& id)
+{
+    return id == u"0" ? QStringLiteral("primaria") : QStringLiteral("secundaria");
 }
 
 // Mono 16-bit at 8000 Hz when the card takes it, otherwise the card's own format.
@@ -73,6 +77,14 @@ ModemSoundCard::~ModemSoundCard()
     m_ptt->Close();
 }
 
+void ModemSoundCard::SetAudioAllowed(bool allowed)
+{
+    m_audioAllowed = allowed;
+    CloseAudio();
+    if (allowed && m_modem->Active())
+        OpenAudio();
+}
+
 void ModemSoundCard::ApplyPtt()
 {
     const PttLine::Line line = m_modem->PttLine(SoundCardModem::PttDtr)   ? PttLine::Dtr
@@ -94,7 +106,13 @@ void ModemSoundCard::OnActiveChanged(bool active)
 
 void ModemSoundCard::OpenAudio()
 {
-    const QAudioDevice inputDevice = ChooseDevice(m_modem->SoundId(), true);
+    if (!m_audioAllowed)
+        return;
+    bool missing = false;
+    const QAudioDevice inputDevice = ChooseDevice(m_modem->SoundId(), true, &missing);
+    if (missing && !inputDevice.isNull())
+        emit ErrorOccurred(QStringLiteral("No hay tarjeta de sonido %1: se usa la tarjeta por defecto")
+                               .arg(CardName(m_modem->SoundId())));
     if (inputDevice.isNull()) {
         emit ErrorOccurred(QStringLiteral("No hay tarjeta de sonido para recibir"));
     } else {
@@ -110,7 +128,7 @@ void ModemSoundCard::OpenAudio()
             connect(m_input, &QIODevice::readyRead, this, &ModemSoundCard::ReadInput);
         }
     }
-    const QAudioDevice outputDevice = ChooseDevice(m_modem->SoundId(), false);
+    const QAudioDevice outputDevice = ChooseDevice(m_modem->SoundId(), false, &missing);
     if (outputDevice.isNull()) {
         emit ErrorOccurred(QStringLiteral("No hay tarjeta de sonido para transmitir"));
         return;

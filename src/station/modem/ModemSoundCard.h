@@ -27,8 +27,14 @@ class ModemSoundCard : public QObject
     Q_OBJECT
 
 public:
+    static constexpr int BlockMilliseconds = 20;   // one block of the card's buffers
+
     explicit ModemSoundCard(SoundCardModem* modem, QObject* parent = nullptr);
     ~ModemSoundCard() override;
+
+    // Off: the sound card is left closed (window tests drive the modem's audio
+    // themselves); PTT still follows the settings.
+    void SetAudioAllowed(bool allowed);
 
 signals:
     void ErrorOccurred(const QString& message);
@@ -51,6 +57,7 @@ private:
     QAudioFormat m_inputFormat;
     QAudioFormat m_outputFormat;
     QTimer* m_outputTimer = nullptr;
+    bool m_audioAllowed = true;
     bool m_draining = false;   // the transmission ended; waiting for the card to play it
     std::vector<float> m_samples;
 };
