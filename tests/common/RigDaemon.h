@@ -57,18 +57,23 @@ public:
     qint64 Pid() const { return m_process.processId(); }
 
     // One rigctld command from a separate client; its answer of that many lines, "" on
-    // no answer.
+    // no answer. rigctld 4.5 now and then leaves a fresh connection unanswered (about one
+    // in a hundred), so a connection that gets no whole answer is tried again.
     QString Command(const QString& command, int lines = 1)
     {
-        QTcpSocket socket;
-        socket.connectToHost(QHostAddress::LocalHost, m_port);
-        if (!socket.waitForConnected(2000))
-            return {};
-        socket.write(command.toLatin1() + '\n');
-        QByteArray answer;
-        while (answer.count('\n') < lines && socket.waitForReadyRead(2000))
-            answer += socket.readAll();
-        return QString::fromLatin1(answer).trimmed();
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            QTcpSocket socket;
+            socket.connectToHost(QHostAddress::LocalHost, m_port);
+            if (!socket.waitForConnected(2000))
+                return {};
+            socket.write(command.toLatin1() + '\n');
+            QByteArray answer;
+            while (answer.count('\n') < lines && socket.waitForReadyRead(500))
+                answer += socket.readAll();
+            if (answer.count('\n') >= lines)
+                return QString::fromLatin1(answer).trimmed();
+        }
+        return {};
     }
 
     bool Tune(std::int64_t hz) { return Command(QStringLiteral("F %1").arg(hz)).endsWith(u"RPRT 0"); }

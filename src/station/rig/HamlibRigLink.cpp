@@ -13,10 +13,19 @@ void QuietHamlib()
     std::call_once(once, [] { rig_set_debug(RIG_DEBUG_NONE); });
 }
 
+constexpr int kDaemonOpenAttempts = 3;
+
 void SetError(QString* error, const QString& text)
 {
     if (error)
         *error = text;
+}
+
+// Hamlib's error text is its saved debug trace with the reason on the last line; the
+// operator gets the reason only.
+QString Reason(int code)
+{
+    return QString::fromLocal8Bit(rigerror(code)).section(u'\n', -1, -1, QString::SectionSkipEmpty).trimmed();
 }
 
 } // namespace
@@ -85,14 +94,18 @@ bool HamlibRigLink::Open(QString* error)
     m_rig->state.rigport.retry = 0;
     if (!daemon)
         m_rig->state.rigport.parm.serial.rate = m_settings.speed;
-    const int code = rig_open(m_rig);
+    int code = rig_open(m_rig);
+    // rigctld 4.5 now and then leaves a fresh connection unanswered; a second connection
+    // gets its answer at once, so a failed opening is tried again before it counts.
+    for (int attempt = 1; daemon && attempt < kDaemonOpenAttempts && code != RIG_OK; ++attempt)
+        code = rig_open(m_rig);
     // Hamlib answers from a cache for half a second by default: the poll would see a
     // turn of the dial that late. Every reading asks the radio.
     if (code == RIG_OK)
         rig_set_cache_timeout_ms(m_rig, HAMLIB_CACHE_ALL, 0);
     if (code != RIG_OK) {
         SetError(error, QStringLiteral("No se puede conectar con el equipo (%1): %2")
-                            .arg(Description(), QString::fromLocal8Bit(rigerror(code)).trimmed()));
+                            .arg(Description(), Reason(code)));
         rig_cleanup(m_rig);
         m_rig = nullptr;
         return false;
@@ -116,11 +129,11 @@ bool HamlibRigLink::Failed(int code, QString* error)
     if (kind == RIG_EINVAL || kind == RIG_ENIMPL || kind == RIG_ENAVAIL || kind == RIG_ERJCTED
         || kind == RIG_ENTARGET) {
         SetError(error, QStringLiteral("El equipo no admite la orden (%1): %2")
-                            .arg(Description(), QString::fromLocal8Bit(rigerror(code)).trimmed()));
+                            .arg(Description(), Reason(code)));
         return false;
     }
     SetError(error, QStringLiteral("El equipo no contesta (%1): %2")
-                        .arg(Description(), QString::fromLocal8Bit(rigerror(code)).trimmed()));
+                        .arg(Description(), Reason(code)));
     Close();
     return false;
 }
