@@ -1,3 +1,4 @@
+#include "../common/ContestSteps.h"
 #include "../common/WindowFixture.h"
 
 #include "app/Clock.h"
@@ -239,7 +240,7 @@ void TestMainWindow::SaveAndDefaultMessages()
     ConfigPage* config = f.window->Config();
     config->Keyer()->MessageField(0)->setText(u"CQ CONTEST *"_qs);
     config->Keyer()->AnyKeyStops()->setChecked(true);
-    QTest::mouseClick(config->SaveButton(), Qt::LeftButton);
+    f.Click(config->SaveButton());
     QCOMPARE(f.dialogs.messages.last(), u"Se ha guardado la nueva configuración\rpersonal en el fichero tarvox.ini"_qs);
     QStringList saved;
     QVERIFY(TextFile::ReadLines(f.Path(u"tarvox.ini"_qs), saved));
@@ -249,7 +250,7 @@ void TestMainWindow::SaveAndDefaultMessages()
     QCOMPARE(saved.at(22), u"V 2.7"_qs);
     const QByteArray before = Contents(f.Path(u"tarvox.ini"_qs));
 
-    QTest::mouseClick(config->DefaultMessagesButton(), Qt::LeftButton);
+    f.Click(config->DefaultMessagesButton());
     QCOMPARE(config->Keyer()->MessageField(0)->text(), u"CQ TEST *"_qs);
     QCOMPARE(config->Keyer()->MessageField(7)->text(), u"NR?"_qs);
     QCOMPARE(f.window->Help()->Message(0), u"CQ TEST *"_qs);
@@ -258,7 +259,7 @@ void TestMainWindow::SaveAndDefaultMessages()
     // A save that cannot be written says so and keeps the controls as they are.
     QFile::remove(f.Path(u"tarvox.ini"_qs));
     QVERIFY(QDir().mkdir(f.Path(u"tarvox.ini"_qs)));
-    QTest::mouseClick(config->SaveButton(), Qt::LeftButton);
+    f.Click(config->SaveButton());
     QVERIFY(f.dialogs.messages.last().startsWith(u"No se ha podido escribir el fichero"_qs));
     QCOMPARE(config->Keyer()->MessageField(0)->text(), u"CQ TEST *"_qs);
 }
@@ -306,7 +307,7 @@ void TestMainWindow::RestoreFiles()
     WriteRaw(f.Path(u"concurso.tvx2"_qs), "x");
 
     f.dialogs.answers = {false};
-    QTest::mouseClick(f.window->Help()->RestoreButton(), Qt::LeftButton);
+    f.Click(f.window->Help()->RestoreButton());
     QCOMPARE(f.dialogs.questions.size(), 1);
     QCOMPARE(f.dialogs.questions.first().first, u"Restaurar - Actualizar ficheros:"_qs);
     QVERIFY(f.dialogs.questions.first().second.contains(u"eacalls.dta\rmaster.dta\rtarvox.pdf\rwl_cty.dat"_qs));
@@ -314,7 +315,7 @@ void TestMainWindow::RestoreFiles()
     QVERIFY(f.window->isVisible());
 
     f.dialogs.answers = {true};
-    QTest::mouseClick(f.window->Help()->RestoreButton(), Qt::LeftButton);
+    f.Click(f.window->Help()->RestoreButton());
     for (const QString& name : EmbeddedFiles::Names())
         QVERIFY(!QFile::exists(f.Path(name)));
     QVERIFY(QFile::exists(f.Path(u"concurso.tvx2"_qs)));
@@ -334,10 +335,10 @@ void TestMainWindow::ManualButton()
 {
     Fixture f;
     QVERIFY(f.Start());
-    QTest::mouseClick(f.window->Help()->ManualButton(), Qt::LeftButton);
+    f.Click(f.window->Help()->ManualButton());
     QCOMPARE(f.opened, QStringList{f.Path(u"tarvox.pdf"_qs)});
     QFile::remove(f.Path(u"tarvox.pdf"_qs));
-    QTest::mouseClick(f.window->Help()->ManualButton(), Qt::LeftButton);
+    f.Click(f.window->Help()->ManualButton());
     QCOMPARE(f.opened.size(), 1);
     QCOMPARE(f.dialogs.messages.last(), u"No hay fichero de ayuda"_qs);
 }
@@ -491,7 +492,7 @@ void TestMainWindow::EveryControlIsReachedByTheMouse()
     QVERIFY(f.StartShown());
     QTabWidget* pages = f.window->Pages();
     QStringList covered;
-    for (int page = 0; page < pages->count(); ++page) {
+    const auto sweep = [&](int page, const QString& where) {
         pages->setCurrentIndex(page);
         QCoreApplication::processEvents();
         const QList<QWidget*> widgets = pages->widget(page)->findChildren<QWidget*>();
@@ -505,21 +506,35 @@ void TestMainWindow::EveryControlIsReachedByTheMouse()
             const QPoint centre = w->mapTo(f.window.get(), w->rect().center());
             QWidget* hit = f.window->childAt(centre);
             if (hit != w && !w->isAncestorOf(hit))
-                covered << pages->tabText(page) + u": "_qs + QString::fromLatin1(w->metaObject()->className())
-                               + u' ' + w->objectName() + u" bajo "_qs
+                covered << where + u": "_qs + QString::fromLatin1(w->metaObject()->className()) + u' '
+                               + w->objectName() + u" bajo "_qs
                                + QString::fromLatin1(hit ? hit->metaObject()->className() : "nada");
         }
-    }
+    };
+    for (int page = 0; page < pages->count(); ++page)
+        sweep(page, pages->tabText(page));
     QVERIFY2(covered.isEmpty(), qPrintable(covered.join(u"\n"_qs)));
 
     // And a real click through the window on the Cabrillo button reaches it.
-    pages->setCurrentIndex(2);
     auto* cabrillo = f.window->findChild<QPushButton*>(u"cabrilloButton"_qs);
     QVERIFY(cabrillo);
     f.dialogs.messages.clear();
-    QTest::mouseClick(f.window->windowHandle(), Qt::LeftButton, {},
-                      cabrillo->mapTo(f.window.get(), cabrillo->rect().center()));
+    f.Click(cabrillo);
     QCOMPARE(f.dialogs.messages, QStringList{u"No hay QSOs para exportar"_qs});
+
+    // With a digital contest open, the QSO page under each of its lower tabs (the
+    // boards and the console among them).
+    f.window->Config()->Contest()->ContestSelector()->setCurrentText(u"EA-PSK31"_qs);
+    f.window->Config()->Contest()->ProvinceSelector()->setCurrentText(u"Madrid"_qs);
+    CreateContest(f, u"EA-PSK31"_qs, u"psk.tvx2"_qs, u"M"_qs);
+    QTabWidget* lower = f.window->Qso()->Tabs();
+    for (int tab = 0; tab < lower->count(); ++tab) {
+        if (!lower->isTabEnabled(tab))
+            continue;
+        lower->setCurrentIndex(tab);
+        sweep(1, u"QSO, "_qs + lower->tabText(tab));
+    }
+    QVERIFY2(covered.isEmpty(), qPrintable(covered.join(u"\n"_qs)));
 }
 
 void TestMainWindow::AltCombinationsNeverType()

@@ -34,7 +34,7 @@ inline void CreateContestImpl(WindowFixture& f, const QString& id, const QString
     group->StationField()->setText(station);
     f.dialogs.answers = {true}; // continue as EA4ZZZ
     f.dialogs.saveNames = {f.Path(fileName)};
-    QTest::mouseClick(group->CreateButton(), Qt::LeftButton);
+    f.Click(group->CreateButton());
     QVERIFY2(f.window->Session().IsOpen(), qPrintable(f.dialogs.messages.join(u" | "_qs)));
 }
 

@@ -5,6 +5,8 @@
 #include "app/Clock.h"
 #include "app/MainWindow.h"
 
+#include <QCoreApplication>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,4 +51,25 @@ struct WindowFixture
     }
 
     QString Path(const QString& name) const { return folder + name; }
+
+    // A click as the mouse gives it: aimed at a point of the shown window, so that
+    // whatever lies over the widget there takes it. A window never shown has nothing to
+    // hit-test, and the widget gets the click itself.
+    void Click(QWidget* widget, QPoint point = {}, Qt::MouseButton button = Qt::LeftButton)
+    {
+        if (point.isNull())
+            point = widget->rect().center();
+        // The operator first turns to the page the widget is on.
+        QTabWidget* pages = window ? window->Pages() : nullptr;
+        for (int page = 0; pages && page < pages->count(); ++page) {
+            if (pages->widget(page)->isAncestorOf(widget) && pages->currentIndex() != page) {
+                pages->setCurrentIndex(page);
+                QCoreApplication::processEvents();
+            }
+        }
+        if (window && window->isVisible() && window->windowHandle())
+            QTest::mouseClick(window->windowHandle(), button, {}, widget->mapTo(window.get(), point));
+        else
+            QTest::mouseClick(widget, button, {}, point);
+    }
 };

@@ -102,7 +102,7 @@ void TestContestFileSafety::CreatingOverAnExistingContestAsks()
     CreateContest(f, u"CQ-WW-CW"_qs, u"old"_qs);
     TypeQso(f.window->Qso()->Entry(), u"K1ABC"_qs, u"5"_qs);
     QVERIFY(f.window->Config()->Contest()->UnlockButton()->isEnabled());
-    QTest::mouseClick(f.window->Config()->Contest()->UnlockButton(), Qt::LeftButton);
+    f.Click(f.window->Config()->Contest()->UnlockButton());
     const QByteArray before = Contents(f.Path(u"old.tvx2"_qs));
     QCOMPARE(LineCount(f.Path(u"old.tvx2"_qs)), 40);
 
@@ -113,7 +113,7 @@ void TestContestFileSafety::CreatingOverAnExistingContestAsks()
     f.dialogs.questions.clear();
     f.dialogs.answers = {true, answer}; // continue as EA4ZZZ, then the overwrite question
     f.dialogs.saveNames = {f.Path(typed)};
-    QTest::mouseClick(group->CreateButton(), Qt::LeftButton);
+    f.Click(group->CreateButton());
 
     const bool overwriteAsked = f.dialogs.questions.size() == 2;
     QCOMPARE(overwriteAsked, asked);
@@ -193,7 +193,7 @@ void TestContestFileSafety::UnwrittenContestIsNeverDroppedSilently()
     ContestGroup* group = f.window->Config()->Contest();
     auto close = [&] {
         if (closedBy == u"unlock") {
-            QTest::mouseClick(group->UnlockButton(), Qt::LeftButton);
+            f.Click(group->UnlockButton());
         } else if (closedBy == u"window") {
             f.dialogs.answers = {true}; // "¿Desea salir de Tarvox?"
             f.window->close();
@@ -201,7 +201,7 @@ void TestContestFileSafety::UnwrittenContestIsNeverDroppedSilently()
             const QList<QListWidgetItem*> items = group->ContestFiles()->findItems(u"other.tvx2"_qs, Qt::MatchExactly);
             QVERIFY(!items.isEmpty());
             group->ContestFiles()->setCurrentItem(items.first());
-            QTest::mouseClick(group->OpenButton(), Qt::LeftButton);
+            f.Click(group->OpenButton());
         }
     };
 
@@ -232,12 +232,12 @@ void TestContestFileSafety::UnwrittenContestIsNeverDroppedSilently()
     BreakWrites(again);
     TypeQso(g.window->Qso()->Entry(), u"K1ABC"_qs, u"5"_qs);
     g.dialogs.choices = {Retry, Cancel};
-    QTest::mouseClick(g.window->Config()->Contest()->UnlockButton(), Qt::LeftButton);
+    g.Click(g.window->Config()->Contest()->UnlockButton());
     QCOMPARE(g.dialogs.choiceQuestions.size(), 2);
     QVERIFY(g.window->Session().IsOpen());
     MendWrites(again);
     g.dialogs.choices = {Retry};
-    QTest::mouseClick(g.window->Config()->Contest()->UnlockButton(), Qt::LeftButton);
+    g.Click(g.window->Config()->Contest()->UnlockButton());
     QVERIFY(!g.window->Session().IsOpen());
     QCOMPARE(LineCount(again), 40);
 
@@ -249,7 +249,7 @@ void TestContestFileSafety::UnwrittenContestIsNeverDroppedSilently()
     TypeQso(h.window->Qso()->Entry(), u"K1ABC"_qs, u"5"_qs);
     h.dialogs.choices = {Discard, Discard};
     h.dialogs.answers = {false, true};
-    QTest::mouseClick(h.window->Config()->Contest()->UnlockButton(), Qt::LeftButton);
+    h.Click(h.window->Config()->Contest()->UnlockButton());
     QCOMPARE(h.dialogs.choiceQuestions.size(), 2);
     QVERIFY(!h.window->Session().IsOpen());
 }
@@ -282,7 +282,7 @@ void TestContestFileSafety::PastedLineBreaksNeverReachTheFiles()
     group->CommentsField()->setText(u"uno\r\ndos"_qs);
     TypeQso(f.window->Qso()->Entry(), u"K1ABC"_qs, u"5"_qs);
     QCOMPARE(LineCount(f.Path(u"cq.tvx2"_qs)), 40);
-    QTest::mouseClick(group->UnlockButton(), Qt::LeftButton);
+    f.Click(group->UnlockButton());
     QVERIFY(f.window->Contests().OpenFile(f.Path(u"cq.tvx2"_qs)));
     QCOMPARE(f.window->Session().Log().Grid().QsoCount(), 1);
     QCOMPARE(group->CommentsField()->text(), u"uno dos"_qs);
@@ -365,7 +365,7 @@ void TestContestFileSafety::UnreadableCountryFileOpensNoContest()
     WindowFixture f;
     QVERIFY(f.StartShown());
     CreateContest(f, u"CQ-WW-CW"_qs, u"cq"_qs);
-    QTest::mouseClick(f.window->Config()->Contest()->UnlockButton(), Qt::LeftButton);
+    f.Click(f.window->Config()->Contest()->UnlockButton());
     QVERIFY(QFile::remove(f.Path(u"wl_cty.dat"_qs)));
     QVERIFY(QDir().mkdir(f.Path(u"wl_cty.dat"_qs)));
     f.dialogs.messages.clear();

@@ -125,7 +125,7 @@ void TestQsoPage::CreateLogModifyDeleteCloseReopen()
     entry->SelectQso(1);
     QVERIFY(entry->StartModification());
     f.dialogs.answers = {true};
-    QTest::mouseClick(entry->DeleteButton(), Qt::LeftButton);
+    f.Click(entry->DeleteButton());
     QCOMPARE(f.dialogs.questions.last().second, u"¿Borrar el QSO con K1ABC?"_qs);
     QCOMPARE(LogColumn(*f.window, LogGrid::CallColumn), (QStringList{u"G4ABC"_qs, u"K1ABC"_qs}));
     QCOMPARE(LogColumn(*f.window, LogGrid::PointsColumn), (QStringList{u"1"_qs, u"3"_qs}));
@@ -137,7 +137,7 @@ void TestQsoPage::CreateLogModifyDeleteCloseReopen()
     entry->SelectQso(1);
     QVERIFY(entry->StartModification());
     ContestGroup* group = f.window->Config()->Contest();
-    QTest::mouseClick(group->UnlockButton(), Qt::LeftButton);
+    f.Click(group->UnlockButton());
     QVERIFY(!entry->IsModifying());
     QCOMPARE(entry->title(), u"Datos de QSO:"_qs);
     QVERIFY(!f.window->Session().IsOpen());
@@ -148,7 +148,7 @@ void TestQsoPage::CreateLogModifyDeleteCloseReopen()
     QListWidget* files = group->ContestFiles();
     QCOMPARE(files->count(), 1);
     files->setCurrentRow(0);
-    QTest::mouseClick(group->OpenButton(), Qt::LeftButton);
+    f.Click(group->OpenButton());
     QVERIFY(f.window->Session().IsOpen());
     QCOMPARE(LogColumn(*f.window, LogGrid::CallColumn), before);
     QCOMPARE(group->ContestSelector()->currentText(), u"CQ-WW-CW"_qs);
@@ -188,7 +188,7 @@ void TestQsoPage::CreateRefusals()
     group->CategorySelector()->setCurrentIndex(category);
     group->ProvinceSelector()->setCurrentIndex(31);
     group->StationField()->setText(station);
-    QTest::mouseClick(group->CreateButton(), Qt::LeftButton);
+    f.Click(group->CreateButton());
     QTEST(f.dialogs.messages.value(0), "message");
     QVERIFY(!f.window->Session().IsOpen());
 }
@@ -278,9 +278,9 @@ void TestQsoPage::DeferredEntryAndReopening()
 
     // Reopening shows real-time entry, and the entry logic agrees with it.
     ContestGroup* group = f.window->Config()->Contest();
-    QTest::mouseClick(group->UnlockButton(), Qt::LeftButton);
+    f.Click(group->UnlockButton());
     group->ContestFiles()->setCurrentRow(0);
-    QTest::mouseClick(group->OpenButton(), Qt::LeftButton);
+    f.Click(group->OpenButton());
     QVERIFY(f.window->Session().IsOpen());
     QVERIFY(entry->IsRealTime());
     QCOMPARE(entry->CurrentLayout(), QsoEntryBox::Layout::RealTime);
@@ -326,9 +326,9 @@ void TestQsoPage::LocatorContestEntry()
     QTest::keyClick(entry->CallField(), Qt::Key_F1, Qt::AltModifier);
     const QString band = f.window->Qso()->State()->Band();
     ContestGroup* group = f.window->Config()->Contest();
-    QTest::mouseClick(group->UnlockButton(), Qt::LeftButton);
+    f.Click(group->UnlockButton());
     group->ContestFiles()->setCurrentRow(0);
-    QTest::mouseClick(group->OpenButton(), Qt::LeftButton);
+    f.Click(group->OpenButton());
     QCOMPARE(f.window->Qso()->State()->Band(), band);
     QVERIFY2(f.window->Qso()->ScoreCaption().startsWith(u"Clasificación ("_qs + band + u')'),
              qPrintable(f.window->Qso()->ScoreCaption()));
@@ -456,7 +456,7 @@ void TestQsoPage::ModifiedRowStaysInView()
     entry->SelectQso(2);
     QVERIFY(entry->StartModification());
     entry->CallField()->setText(u"K2XYZ"_qs);
-    QTest::mouseClick(entry->ModifyButton(), Qt::LeftButton);
+    f.Click(entry->ModifyButton());
     QVERIFY(!entry->IsModifying());
     QVERIFY(visible(2));
     // Whole rows only: the first visible row is not cut at the top.
