@@ -114,6 +114,7 @@ private:
     void OnRestoreRequested();
     void OnManualRequested();
     void OnRigApplyRequested(const RigSettings& settings);
+    void ApplyRig(const RigSettings& settings);
     bool IsContestOpen() const;
 
     MainWindowContext m_context;
