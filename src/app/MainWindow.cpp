@@ -37,6 +37,7 @@
 #include "station/KeyLine.h"
 #include "station/DigitalConsole.h"
 #include "station/DigitalConsoleCore.h"
+#include "station/SoundTonePlayer.h"
 #include "station/StationControl.h"
 #include "station/modem/ModemSoundCard.h"
 #include "station/modem/SoundCardModem.h"
@@ -276,8 +277,11 @@ void MainWindow::BuildStationControl()
         keyer->PttPort()->setCurrentIndex(0);
         m_modem->SetPttPort(QStringLiteral("NONE"));
     };
-    // No PC speaker: the desktop's bell stands in, whatever the pitch.
-    hooks.beep = [](int, int) { QApplication::beep(); };
+    // No PC speaker: a tone on the sound output, or the desktop's bell.
+    ITonePlayer* tones = m_context.tones;
+    if (!tones)
+        tones = new SoundTonePlayer([] { QApplication::beep(); }, {}, this);
+    hooks.beep = [tones](int hertz, int ms) { tones->Beep(hertz, ms); };
     hooks.openLine = m_context.openKeyLine;
     hooks.manualTicks = m_context.manualKeyerTicks;
     m_station = new TStationControl(std::move(hooks), this);

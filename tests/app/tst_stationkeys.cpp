@@ -264,10 +264,16 @@ void TestStationKeys::keyerPort()
     QCOMPARE(keyer->KeyerPort()->currentIndex(), 0);
     QCOMPARE(status->Text(StatusPanels::Port), QString());
 
+    // A parallel port beeps rising when it opens and falling when it closes.
+    using Tones = QList<std::pair<int, int>>;
+    QCOMPARE(f.tones.tones, Tones());
     keyer->KeyerPort()->setCurrentIndex(10);
     QCOMPARE(status->Text(StatusPanels::Port), u"LPT2"_qs);
+    QCOMPARE(f.tones.tones, (Tones{{600, 100}, {1000, 100}}));
+    f.tones.tones.clear();
     keyer->KeyerPort()->setCurrentIndex(0);
     QCOMPARE(status->Text(StatusPanels::Port), u"----"_qs);
+    QCOMPARE(f.tones.tones, (Tones{{1000, 100}, {600, 100}}));
 
     // Speed: F10 steps by 2 and the panel follows; the tick stops out of CW.
     f.Press(Qt::Key_F10);
