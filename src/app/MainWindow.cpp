@@ -257,7 +257,9 @@ void MainWindow::BuildStationControl()
     StationHooks hooks;
     hooks.contestOpen = [this] { return m_session->IsOpen(); };
     hooks.qsoPageShown = [this] { return m_pages->currentWidget() == m_qso; };
-    hooks.realTime = [entry] { return entry->IsRealTime() && !entry->IsModifying(); };
+    // A QSO being modified leaves the messages free: the station may call again while
+    // the operator corrects the log. Only '+' waits (below).
+    hooks.realTime = [entry] { return entry->IsRealTime(); };
     hooks.mode = [this] { return m_qso->State()->Mode(); };
     hooks.message = [keyer](int index) { return keyer->MessageField(index)->text(); };
     hooks.autoCallInterval = [keyer] { return keyer->AutoCall()->value(); };
