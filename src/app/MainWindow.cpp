@@ -95,8 +95,10 @@ MainWindow::~MainWindow()
 {
     qApp->removeEventFilter(m_keys);
     // The rig's worker ends before the page it reports to.
+    // The poller releases a CAT PTT it keyed as it stops; the modem, which goes later,
+    // must not ask the rig control any more.
+    m_soundCard->SetCatPtt({});
     delete m_rig;
-    m_rig = nullptr; // the modem's CAT PTT asks for it until the modem goes
     // The pages show the log and the lists the members below own; hiding them while the
     // base class closes the window would read those after they are gone.
     delete m_pages;
@@ -181,6 +183,7 @@ void MainWindow::BuildDigitalConsole()
     KeyerSettingsBox* keyer = m_config->Keyer();
     m_soundCard = new ModemSoundCard(m_modem, this);
     m_soundCard->SetAudioAllowed(m_context.modemAudio);
+    // The rig control is made after the console: until then there is no rig to key.
     m_soundCard->SetCatPtt([this](bool on, QString* error) {
         if (m_rig)
             return m_rig->SetPtt(on, error);
