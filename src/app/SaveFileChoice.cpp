@@ -22,21 +22,36 @@ QString FinalName(const QString& chosen, const QString& extension, Extension rul
     return chosen;
 }
 
+QString ChooseName(IDialogs& dialogs, const QString& title, const QString& folder, const QString& suggestedName,
+                   const QStringList& filters, const QString& extension, Extension rule)
+{
+    const QString chosen = dialogs.SaveFileName(title, folder, suggestedName, filters);
+    return chosen.isEmpty() ? QString() : FinalName(chosen, extension, rule);
+}
+
+bool MayReplace(IDialogs& dialogs, const QString& title, const QStringList& paths)
+{
+    QStringList existing;
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        if (info.exists() || info.isSymLink())
+            existing << QDir::toNativeSeparators(path);
+    }
+    if (existing.isEmpty())
+        return true;
+    const QString question = existing.size() == 1
+                                 ? QStringLiteral("El fichero %1 ya existe.\r¿Desea reemplazarlo?").arg(existing.first())
+                                 : QStringLiteral("Los ficheros\r%1\rya existen.\r¿Desea reemplazarlos?")
+                                       .arg(existing.join(u'\r'));
+    return dialogs.Question(title, question, IDialogs::Icon::Warning);
+}
+
 QString Choose(IDialogs& dialogs, const QString& title, const QString& folder, const QString& suggestedName,
                const QStringList& filters, const QString& extension, Extension rule)
 {
-    const QString chosen = dialogs.SaveFileName(title, folder, suggestedName, filters);
-    if (chosen.isEmpty())
+    const QString path = ChooseName(dialogs, title, folder, suggestedName, filters, extension, rule);
+    if (path.isEmpty() || !MayReplace(dialogs, title, {path}))
         return {};
-    const QString path = FinalName(chosen, extension, rule);
-    const QFileInfo info(path);
-    if (info.exists() || info.isSymLink()) {
-        if (!dialogs.Question(title,
-                              QStringLiteral("El fichero %1 ya existe.\r¿Desea reemplazarlo?")
-                                  .arg(QDir::toNativeSeparators(path)),
-                              IDialogs::Icon::Warning))
-            return {};
-    }
     return path;
 }
 

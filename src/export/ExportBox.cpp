@@ -84,13 +84,22 @@ void ExportBox::StoreForms()
 }
 
 QString ExportBox::ChooseFile(const QString& title, const QString& suggestedName, const QString& filter,
-                              const QString& extension, const QString& folder)
+                              const QString& extension, const QString& folder, bool perBand)
 {
+    if (perBand)
+        return SaveFileChoice::ChooseName(m_dialogs, title, folder, suggestedName, {filter}, extension);
     return SaveFileChoice::Choose(m_dialogs, title, folder, suggestedName, {filter}, extension);
+}
+
+LogExport::ReplaceQuestion ExportBox::AskBeforeReplacing(const QString& title)
+{
+    return [this, title](const QStringList& paths) { return SaveFileChoice::MayReplace(m_dialogs, title, paths); };
 }
 
 void ExportBox::Report(const ExportOutcome& outcome, const QString& note)
 {
+    if (outcome.cancelled)
+        return;
     if (outcome.Ok())
         m_dialogs.Message(outcome.message + note, IDialogs::Icon::Information);
     else
@@ -108,13 +117,15 @@ void ExportBox::ExportCabrillo()
         m_dialogs.Message(refusal, IDialogs::Icon::Information);
         return;
     }
-    const QString path = ChooseFile(u"Exportar listas en formato Cabrillo::"_s,
-                                    ExportNames::FileBaseCall(contest->callsign),
-                                    u"Ficheros Cabrillo (*.log)"_s, u"log"_s, contest->programFolder);
+    const QString title = u"Exportar listas en formato Cabrillo::"_s;
+    const QString path = ChooseFile(title, ExportNames::FileBaseCall(contest->callsign),
+                                    u"Ficheros Cabrillo (*.log)"_s, u"log"_s, contest->programFolder,
+                                    contest->usesLocator);
     if (path.isEmpty())
         return;
     const bool three = m_cabrilloForm->currentIndex() == 1;
-    Report(three ? LogExport::WriteCabrillo3(*contest, path) : LogExport::WriteCabrillo(*contest, path),
+    const LogExport::ReplaceQuestion ask = AskBeforeReplacing(title);
+    Report(three ? LogExport::WriteCabrillo3(*contest, path, ask) : LogExport::WriteCabrillo(*contest, path, ask),
            LogExport::SubmissionPageNote(*contest));
 }
 
@@ -129,16 +140,16 @@ void ExportBox::ExportEdi()
         m_dialogs.Message(refusal, IDialogs::Icon::Information);
         return;
     }
-    const QString path = ChooseFile(u"Exportar listas en formato EDI:"_s,
-                                    ExportNames::FileBaseCall(contest->callsign), u"Ficheros EDI (*.edi)"_s,
-                                    u"edi"_s, contest->programFolder);
+    const QString title = u"Exportar listas en formato EDI:"_s;
+    const QString path = ChooseFile(title, ExportNames::FileBaseCall(contest->callsign), u"Ficheros EDI (*.edi)"_s,
+                                    u"edi"_s, contest->programFolder, true);
     if (path.isEmpty())
         return;
     if (const QString refusal = LogExport::EdiLocatorRefusal(*contest); !refusal.isEmpty()) {
         m_dialogs.Message(refusal, IDialogs::Icon::Information);
         return;
     }
-    Report(LogExport::WriteEdi(*contest, path));
+    Report(LogExport::WriteEdi(*contest, path, AskBeforeReplacing(title)));
 }
 
 void ExportBox::ExportAdif()

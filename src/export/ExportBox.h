@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/ExportContest.h"
+#include "export/LogExport.h"
 
 #include <QWidget>
 
@@ -11,7 +12,6 @@
 class IDialogs;
 class IMailProgram;
 class QComboBox;
-struct ExportOutcome;
 
 // The log-output buttons of the "Utilidades" page: Cabrillo, EDI and ADIF exports and
 // "Enviar listas por correo electrónico", with the choice of the Cabrillo and ADIF forms
@@ -48,9 +48,11 @@ public slots:
 
 private:
     // The chosen file with the default extension added, or "" when cancelled or when the
-    // operator will not replace a file the added extension names.
+    // operator will not replace a file the added extension names. perBand: the chosen
+    // name only names the files of each band, which are asked about when known.
     QString ChooseFile(const QString& title, const QString& suggestedName, const QString& filter,
-                       const QString& extension, const QString& folder);
+                       const QString& extension, const QString& folder, bool perBand = false);
+    LogExport::ReplaceQuestion AskBeforeReplacing(const QString& title);
     void Report(const ExportOutcome& outcome, const QString& note = {});
     void StoreForms();
 

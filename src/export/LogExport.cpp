@@ -58,7 +58,8 @@ ExportOutcome WritePlanned(const QList<PlannedFile>& files)
 // fills the lines of a band and tells whether they hold a QSO.
 template <typename Build>
 ExportOutcome WritePerBandWith(const ExportContest& contest, ExportFormat format, const QString& chosenPath,
-                               Build build, QString (*suffix)(const QString&))
+                               Build build, QString (*suffix)(const QString&),
+                               const LogExport::ReplaceQuestion& mayReplace)
 {
     // The files go beside the chosen one, in the same form (relative or absolute).
     const QString folder = chosenPath.left(chosenPath.lastIndexOf(u'/') + 1);
@@ -75,6 +76,15 @@ ExportOutcome WritePerBandWith(const ExportContest& contest, ExportFormat format
     outcome.error = PlanRefusal(contest, format, chosenPath, files);
     if (!outcome.Ok())
         return outcome;
+    if (mayReplace) {
+        QStringList paths;
+        for (const PlannedFile& file : std::as_const(files))
+            paths << file.path;
+        if (!mayReplace(paths)) {
+            outcome.cancelled = true;
+            return outcome;
+        }
+    }
     outcome = WritePlanned(files);
     if (!outcome.Ok())
         return outcome;
@@ -87,7 +97,8 @@ ExportOutcome WritePerBandWith(const ExportContest& contest, ExportFormat format
 
 template <typename Build>
 ExportOutcome WritePerBand(const ExportContest& contest, ExportFormat format, const QString& chosenPath,
-                           int emptyLines, Build build, QString (*suffix)(const QString&))
+                           int emptyLines, Build build, QString (*suffix)(const QString&),
+                           const LogExport::ReplaceQuestion& mayReplace)
 {
     return WritePerBandWith(
         contest, format, chosenPath,
@@ -95,7 +106,7 @@ ExportOutcome WritePerBand(const ExportContest& contest, ExportFormat format, co
             build(lines, band);
             return lines.size() > emptyLines;
         },
-        suffix);
+        suffix, mayReplace);
 }
 
 // The whole log in one file, when it holds a QSO.
@@ -174,13 +185,14 @@ QString AdifWarning()
            u"concurso.\rPor favor, NO LO ENVIE a la organización del concurso\rserá descalificado por ello."_s;
 }
 
-ExportOutcome WriteCabrillo(const ExportContest& contest, const QString& chosenPath)
+ExportOutcome WriteCabrillo(const ExportContest& contest, const QString& chosenPath,
+                            const ReplaceQuestion& mayReplace)
 {
     if (contest.usesLocator) {
         return WritePerBand(
             contest, ExportFormat::Cabrillo, chosenPath, CabrilloEmptyLogLines,
             [&contest](QStringList& lines, const QString& band) { BuildCabrilloLog(lines, contest, band); },
-            &CabrilloBandSuffix);
+            &CabrilloBandSuffix, mayReplace);
     }
     QList<PlannedFile> files;
     QStringList lines;
@@ -197,12 +209,12 @@ ExportOutcome WriteCabrillo(const ExportContest& contest, const QString& chosenP
     return outcome;
 }
 
-ExportOutcome WriteEdi(const ExportContest& contest, const QString& chosenPath)
+ExportOutcome WriteEdi(const ExportContest& contest, const QString& chosenPath, const ReplaceQuestion& mayReplace)
 {
     return WritePerBand(
         contest, ExportFormat::Edi, chosenPath, EdiEmptyLogLines,
         [&contest](QStringList& lines, const QString& band) { BuildEdiLog(lines, contest, band); },
-        &EdiBandSuffix);
+        &EdiBandSuffix, mayReplace);
 }
 
 ExportOutcome WriteAdif(const ExportContest& contest, const QString& chosenPath, const QString& exportedAt)
@@ -220,13 +232,14 @@ ExportOutcome WriteAdif(const ExportContest& contest, const QString& chosenPath,
     return outcome;
 }
 
-ExportOutcome WriteCabrillo3(const ExportContest& contest, const QString& chosenPath)
+ExportOutcome WriteCabrillo3(const ExportContest& contest, const QString& chosenPath,
+                             const ReplaceQuestion& mayReplace)
 {
     if (contest.usesLocator) {
         return WritePerBandWith(
             contest, ExportFormat::Cabrillo, chosenPath,
             [&contest](QStringList& lines, const QString& band) { return BuildCabrillo3Log(lines, contest, band) > 0; },
-            &CabrilloBandSuffix);
+            &CabrilloBandSuffix, mayReplace);
     }
     QStringList lines;
     const int qsos = BuildCabrillo3Log(lines, contest, QString());

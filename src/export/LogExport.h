@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 struct ExportContest;
 
 // What an export wrote and what the operator is told.
@@ -11,6 +13,7 @@ struct ExportOutcome
     QStringList writtenPaths; // full paths, in the order written
     QString message;          // the closing message, "\r" for line breaks
     QString error;            // Spanish text of a failed write; files written before it stay
+    bool cancelled = false;   // the operator would not replace a file: nothing written, nothing to say
 
     bool Ok() const { return error.isEmpty(); }
 };
@@ -42,20 +45,27 @@ QString AdifWarning();
 // protected (ProtectedFileRefusal with contest.contestFile) or a text the file cannot
 // hold (ExportTexts::Refusal); the refusal is the outcome's error.
 
+// Asked, after every check and before the first write, with the paths of the files an
+// export writes one per band; false cancels the export. Without it those files are
+// replaced (the command line, where the operator names the output).
+using ReplaceQuestion = std::function<bool(const QStringList& paths)>;
+
 // Whole log to chosenPath; in a locator contest one file per band with QSOs instead,
 // named stem + "-144.log" ... beside chosenPath (stem: the chosen name cut before its
 // first ".").
-ExportOutcome WriteCabrillo(const ExportContest& contest, const QString& chosenPath);
+ExportOutcome WriteCabrillo(const ExportContest& contest, const QString& chosenPath,
+                            const ReplaceQuestion& mayReplace = {});
 
 // One file per band with QSOs, named stem + "-144.edi" ... beside chosenPath.
-ExportOutcome WriteEdi(const ExportContest& contest, const QString& chosenPath);
+ExportOutcome WriteEdi(const ExportContest& contest, const QString& chosenPath, const ReplaceQuestion& mayReplace = {});
 
 // The whole log to chosenPath; exportedAt as given by AdifExportMoment.
 ExportOutcome WriteAdif(const ExportContest& contest, const QString& chosenPath, const QString& exportedAt);
 
 // Today's forms, beside the designed ones, chosen by the operator. Same refusals, file
 // names and closing messages as WriteCabrillo and WriteAdif.
-ExportOutcome WriteCabrillo3(const ExportContest& contest, const QString& chosenPath);
+ExportOutcome WriteCabrillo3(const ExportContest& contest, const QString& chosenPath,
+                             const ReplaceQuestion& mayReplace = {});
 ExportOutcome WriteAdif3(const ExportContest& contest, const QString& chosenPath, const QString& exportedAt);
 // ADIF 3 refuses what ADIF does, and texts its records cannot hold (ASCII only).
 QString Adif3Refusal(const ExportContest& contest);

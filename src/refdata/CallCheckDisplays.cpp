@@ -2,12 +2,15 @@
 
 #include "log/MarkLists.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QLabel>
 #include <QResizeEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 PartialCallModel::PartialCallModel(const MarkLists& marks, std::function<int()> selectedBand, QObject* parent)
     : QAbstractListModel(parent), m_marks(marks), m_selectedBand(std::move(selectedBand))
@@ -158,12 +161,25 @@ public:
         const bool fixed = index.row() == 0 || index.column() == 0;
         painter->fillRect(option.rect, fixed ? option.palette.button() : option.palette.base());
         painter->setPen(option.palette.color(fixed ? QPalette::ButtonText : QPalette::Text));
-        painter->setFont(option.font);
-        painter->drawText(option.rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, index.data().toString());
+        const QString text = index.data().toString();
+        painter->setFont(CallCheckGrid::FittingFont(option.font, text, option.rect.width() - 2));
+        painter->drawText(option.rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
     }
 };
 
 } // namespace
+
+QFont CallCheckGrid::FittingFont(const QFont& font, const QString& text, int room)
+{
+    // The columns keep their widths on every machine; a font wider than the one they were
+    // measured for is narrowed instead, so the text still reads whole.
+    const int needed = QFontMetrics(font).horizontalAdvance(text);
+    if (needed <= room || needed <= 0)
+        return font;
+    QFont narrow = font;
+    narrow.setStretch(std::max(50, 100 * room / needed));
+    return narrow;
+}
 
 CallCheckGrid::CallCheckGrid(QWidget* parent)
     : QGroupBox(QStringLiteral("Chequeo de indicativo:"), parent), m_model(new CallCheckModel(this)),

@@ -96,6 +96,9 @@ class CallCheckGrid : public QGroupBox
 public:
     explicit CallCheckGrid(QWidget* parent = nullptr);
 
+    // font, or font narrowed so that text takes no more than room pixels.
+    static QFont FittingFont(const QFont& font, const QString& text, int room);
+
     CallCheckModel* Model() const { return m_model; }
     QTableView* View() const { return m_view; }
     // Band labels of the open contest; rows without a band are not shown, so a contest

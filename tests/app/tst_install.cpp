@@ -85,7 +85,7 @@ void TestInstall::FilesArePresent_data()
     QTest::newRow("scalable icon") << u"share/icons/hicolor/scalable/apps/es.tarvox.Tarvox.svg"_qs
                                    << QByteArray("<?xml") << false;
     // help:tarvox in the help viewer
-    QTest::newRow("manual for the help viewer") << u"share/help/C/tarvox/tarvox.html"_qs
+    QTest::newRow("manual for the help viewer") << u"share/help/C/tarvox/index.html"_qs
                                                 << QByteArray("<!DOCTYPE HTML") << false;
     QTest::newRow("manual, PDF") << u"share/doc/tarvox/tarvox.pdf"_qs << QByteArray("%PDF") << false;
 }

@@ -29,6 +29,8 @@ class TestSettings : public QObject
 private slots:
     void RoundTrip();
     void CatPttIsLine20Nine();
+    void LineBreaksInValuesNeverShiftTheLines_data();
+    void LineBreaksInValuesNeverShiftTheLines();
     void NumericLines_data();
     void NumericLines();
     void BadLinesKeepBuiltInAndAreReported_data();
@@ -85,6 +87,39 @@ void TestSettings::CatPttIsLine20Nine()
     QStringList problems;
     QCOMPARE(PersonalSettings::FromLines(lines, u"tarvox.ini"_qs, &problems).pttPort, 9);
     QVERIFY(problems.isEmpty());
+}
+
+void TestSettings::LineBreaksInValuesNeverShiftTheLines_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("cr lf") << u"Jose\r\nGarcia"_qs << u"Jose  Garcia"_qs;
+    QTest::newRow("lf") << u"a\nb"_qs << u"a b"_qs;
+    QTest::newRow("nul") << QStringLiteral("a%1b").arg(QChar(0)) << u"a b"_qs;
+}
+
+// A line break in a text value is saved as a blank: every later line (the numbers
+// above all) is read back where it was.
+void TestSettings::LineBreaksInValuesNeverShiftTheLines()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, written);
+    QTemporaryDir dir;
+    const QString folder = dir.path() + u'/';
+    PersonalSettings settings;
+    settings.name = value;
+    settings.messages[0] = value;
+    settings.cwSpeed = 33;
+    settings.viewType = 1;
+    QVERIFY(SettingsFile::Save(folder, settings));
+    const SettingsFile::LoadResult loaded = SettingsFile::Load(folder);
+    QVERIFY(loaded.read);
+    QCOMPARE(loaded.problems, QStringList());
+    QCOMPARE(loaded.settings.name, written);
+    QCOMPARE(loaded.settings.messages[0], written);
+    QCOMPARE(loaded.settings.callsign, PersonalSettings().callsign);
+    QCOMPARE(loaded.settings.cwSpeed, 33);
+    QCOMPARE(loaded.settings.viewType, 1);
 }
 
 void TestSettings::NumericLines_data()

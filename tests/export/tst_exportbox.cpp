@@ -50,6 +50,8 @@ private slots:
     void CabrilloRefusesBeforeTheDialog();
     void CabrilloLocatorContestListsTheBandFiles();
     void EdiOutsideLocatorContestsRefusesAfterTheDialog();
+    void BandFilesAreAskedAboutBeforeTheyAreReplaced_data();
+    void BandFilesAreAskedAboutBeforeTheyAreReplaced();
     void AdifWarnsEveryTimeAndAddsItsExtension();
     void UnwritableFileIsReported();
     void MailAttachesAndRemovesTheFiles();
@@ -159,6 +161,72 @@ void TestExportBox::EdiOutsideLocatorContestsRefusesAfterTheDialog()
     QCOMPARE(m_dialogs.saveNames.size(), 0);
     QCOMPARE(m_dialogs.messages, QStringList{u"El formato EDI solo se utiliza en concursos de VHF"_s});
     QCOMPARE(Files(m_folder.path()), QStringList());
+}
+
+void TestExportBox::BandFilesAreAskedAboutBeforeTheyAreReplaced_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QStringList>("existing"); // files already in the folder, each holding "old"
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QString>("question");     // "" when nothing may be asked
+    QTest::addColumn<bool>("written");
+    const QString one = u"El fichero %1 ya existe.\r¿Desea reemplazarlo?"_s;
+    QTest::newRow("edi, band file kept")
+        << u"edi"_s << QStringList{u"EA4ZZZ-144.edi"_s} << false << one.arg(u"EA4ZZZ-144.edi"_s) << false;
+    QTest::newRow("edi, band file replaced")
+        << u"edi"_s << QStringList{u"EA4ZZZ-144.edi"_s} << true << one.arg(u"EA4ZZZ-144.edi"_s) << true;
+    QTest::newRow("edi, both band files named in one question")
+        << u"edi"_s << QStringList{u"EA4ZZZ-144.edi"_s, u"EA4ZZZ-432.edi"_s} << false
+        << u"Los ficheros\r%1\r%2\rya existen.\r¿Desea reemplazarlos?"_s.arg(u"EA4ZZZ-144.edi"_s, u"EA4ZZZ-432.edi"_s)
+        << false;
+    // The chosen name itself is never written, so it is not asked about.
+    QTest::newRow("edi, only the chosen name exists")
+        << u"edi"_s << QStringList{u"EA4ZZZ.edi"_s} << false << QString() << true;
+    QTest::newRow("cabrillo, band file kept")
+        << u"cabrillo"_s << QStringList{u"EA4ZZZ-432.log"_s} << false << one.arg(u"EA4ZZZ-432.log"_s) << false;
+    QTest::newRow("cabrillo 3.0, band file kept")
+        << u"cabrillo3"_s << QStringList{u"EA4ZZZ-144.log"_s} << false << one.arg(u"EA4ZZZ-144.log"_s) << false;
+}
+
+// A locator contest writes one file per band beside the chosen name: the question is
+// about those files, and "No" leaves every one of them as it was.
+void TestExportBox::BandFilesAreAskedAboutBeforeTheyAreReplaced()
+{
+    QFETCH(QString, format);
+    QFETCH(QStringList, existing);
+    QFETCH(bool, answer);
+    QFETCH(QString, question);
+    QFETCH(bool, written);
+    m_fixture->rules.locator = true;
+    m_fixture->Add(u"144"_s, u"CW"_s, u"2026-07-04"_s, u"1400"_s, u"EA1AAA"_s, u"001"_s, u"IN80DO"_s, u"001"_s,
+                   u"IN73DM"_s);
+    m_fixture->Add(u"432"_s, u"CW"_s, u"2026-07-04"_s, u"1410"_s, u"EA1AAA"_s, u"001"_s, u"IN80DO"_s, u"002"_s,
+                   u"IN73DM"_s);
+    for (const QString& name : existing)
+        QVERIFY(TextFile::WriteBytes(m_folder.filePath(name), "old\r\n"));
+    const QString extension = format == u"edi" ? u".edi"_s : u".log"_s;
+    m_dialogs.saveNames << m_folder.filePath(u"EA4ZZZ"_s + extension);
+    m_dialogs.answers << answer;
+    if (format == u"cabrillo3")
+        m_box->CabrilloFormSelector()->setCurrentIndex(1);
+    if (format == u"edi")
+        m_box->ExportEdi();
+    else
+        m_box->ExportCabrillo();
+
+    QStringList asked;
+    for (const auto& [title, text] : std::as_const(m_dialogs.questions))
+        asked << text;
+    QCOMPARE(asked, question.isEmpty() ? QStringList() : QStringList{question.replace(u"EA4ZZZ"_s, m_folder.filePath(u"EA4ZZZ"_s))});
+    const QString processed = u"Se han procesado los siguientes ficheros:\rEA4ZZZ-144%1\rEA4ZZZ-432%1\r"_s.arg(extension);
+    QCOMPARE(m_dialogs.messages, written ? QStringList{processed} : QStringList());
+    for (const QString& name : existing) {
+        QByteArray bytes;
+        QVERIFY(TextFile::ReadBytes(m_folder.filePath(name), bytes));
+        QCOMPARE(bytes == "old\r\n", !written || !name.contains(u'-'));
+    }
+    if (!written)
+        QCOMPARE(Files(m_folder.path()), existing);
 }
 
 void TestExportBox::AdifWarnsEveryTimeAndAddsItsExtension()

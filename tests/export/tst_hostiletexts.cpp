@@ -198,6 +198,10 @@ private slots:
     void Edi();
     void Adif_data() { HostileRows(); }
     void Adif();
+    void Cabrillo3_data() { HostileRows(); }
+    void Cabrillo3();
+    void Adif3_data() { HostileRows(); }
+    void Adif3();
     void Mail_data() { HostileRows(); }
     void Mail();
     void FileBaseCall_data();
@@ -363,6 +367,69 @@ void TestHostileTexts::Adif()
                                      {Field::Received, u"COMMENT"_s}, {Field::Callsign, u"OPERATOR"_s}};
     if (tagOf.contains(which))
         QCOMPARE(values.value(tagOf.value(which)), TextFile::EncodeText(TextFile::OneLine(value)));
+}
+
+// Today's forms take the same texts: whatever they refuse leaves nothing written, and
+// whatever they write has the plain file's shape, with no line break inside a line.
+void TestHostileTexts::Cabrillo3()
+{
+    QFETCH(int, field);
+    QFETCH(QString, value);
+    const Field which = static_cast<Field>(field);
+    QTemporaryDir sandbox;
+    QVERIFY(QDir(sandbox.path()).mkdir(u"out"_s));
+    const QString chosen = sandbox.filePath(u"out/EA4ZZZ.log"_s);
+    HostileFixture hostile(which, value, false);
+    HostileFixture plain(which, u"PLAIN"_s, false);
+
+    const ExportOutcome outcome = LogExport::WriteCabrillo3(hostile.contest, chosen);
+    if (!outcome.Ok()) {
+        QCOMPARE(Tree(sandbox.path()), QStringList{u"out"_s});
+        return;
+    }
+    QCOMPARE(Tree(sandbox.path()), QStringList({u"out"_s, u"out/EA4ZZZ.log"_s}));
+    const QStringList lines = ReadLines(chosen);
+    QVERIFY(LogExport::WriteCabrillo3(plain.contest, chosen).Ok());
+    QCOMPARE(CabrilloShape(lines), CabrilloShape(ReadLines(chosen)));
+    for (const QString& line : lines)
+        QVERIFY2(!line.contains(u'\t') && !line.contains(u'\r') && !line.contains(u'\n'), qPrintable(line.left(80)));
+}
+
+void TestHostileTexts::Adif3()
+{
+    QFETCH(int, field);
+    QFETCH(QString, value);
+    const Field which = static_cast<Field>(field);
+    QTemporaryDir sandbox;
+    QVERIFY(QDir(sandbox.path()).mkdir(u"out"_s));
+    const QString chosen = sandbox.filePath(u"out/EA4ZZZ.adi"_s);
+    HostileFixture hostile(which, value, true);
+    HostileFixture plain(which, u"PLAIN"_s, true);
+
+    const ExportOutcome outcome = LogExport::WriteAdif3(hostile.contest, chosen, u"4/7/26 14:00:00"_s);
+    if (!outcome.Ok()) {
+        QCOMPARE(Tree(sandbox.path()), QStringList{u"out"_s});
+        return;
+    }
+    QCOMPARE(Tree(sandbox.path()), QStringList({u"out"_s, u"out/EA4ZZZ.adi"_s}));
+    QByteArray bytes;
+    QVERIFY(TextFile::ReadBytes(chosen, bytes));
+    // OPERATOR is written for a lone operator's call only, which a text of several words is not.
+    const auto recordsOf = [which](const QByteArray& file) {
+        QHash<QString, QByteArray> values;
+        QList<QStringList> records = AdifRecords(file, &values);
+        if (which == Field::Operators) {
+            for (QStringList& record : records)
+                record.removeAll(u"OPERATOR"_s);
+        }
+        return records;
+    };
+    const QList<QStringList> records = recordsOf(bytes);
+    const qsizetype lineCount = ReadLines(chosen).size();
+    QVERIFY(LogExport::WriteAdif3(plain.contest, chosen, u"4/7/26 14:00:00"_s).Ok());
+    QVERIFY(TextFile::ReadBytes(chosen, bytes));
+    QCOMPARE(records, recordsOf(bytes));
+    QCOMPARE(lineCount, ReadLines(chosen).size());
 }
 
 void TestHostileTexts::Mail()

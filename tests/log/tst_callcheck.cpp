@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTabBar>
 #include <QStatusBar>
@@ -91,6 +92,7 @@ private slots:
     void ClickOnTheListSwitchesToAnotherWorkedCall();
     void ReceivedCarriedOver_data();
     void ReceivedCarriedOver();
+    void CallCheckCellsReadWhole();
     void ManualEntryFlags_data();
     void ManualEntryFlags();
     void LogMatchesCrowdOutTheMasterList();
@@ -193,6 +195,25 @@ void TestCallCheck::ClickOnTheListSwitchesToAnotherWorkedCall()
     QTest::mouseDClick(grid->View()->viewport(), Qt::LeftButton, {}, grid->CellRect(2, 2).center());
     QVERIFY(entry->IsModifying());
     QCOMPARE(entry->title(), u"Modificación del QSO Nº 2"_qs);
+}
+
+// The grid's columns have fixed widths; whatever the machine's font, a caption or a cell
+// is never cut.
+void TestCallCheck::CallCheckCellsReadWhole()
+{
+    CallCheckGrid grid;
+    const QFont font = grid.View()->font();
+    const QStringList samples{u"0600"_qs, u"2359"_qs, u"SSB"_qs, u"PSK"_qs, u"RTTY"_qs, u"1234"_qs};
+    for (int column = 0; column < CallCheckModel::Columns; ++column) {
+        const int room = grid.View()->columnWidth(column) - 2;
+        QStringList texts{grid.Model()->Cell(column, 0)};
+        if (column >= 1 && column <= 3)
+            texts << samples;
+        for (const QString& text : std::as_const(texts)) {
+            const int width = QFontMetrics(CallCheckGrid::FittingFont(font, text, room)).horizontalAdvance(text);
+            QVERIFY2(width <= room, qPrintable(u"%1: %2 px in %3"_qs.arg(text).arg(width).arg(room)));
+        }
+    }
 }
 
 void TestCallCheck::ReceivedCarriedOver_data()

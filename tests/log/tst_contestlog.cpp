@@ -52,6 +52,8 @@ private slots:
     void Multipliers();
     void Statistics();
     void ContestFileLineCounts();
+    void LineBreaksInValuesNeverBreakTheFile_data();
+    void LineBreaksInValuesNeverBreakTheFile();
     void BadContestFiles_data();
     void BadContestFiles();
 
@@ -243,6 +245,48 @@ void TestContestLog::ContestFileLineCounts()
     QVERIFY(ContestFile::Write(path, Header(), log.Grid()));
     QVERIFY(ContestFile::Read(path, read));
     QCOMPARE(read.ToLines().size(), 49);
+}
+
+void TestContestLog::LineBreaksInValuesNeverBreakTheFile_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("cr lf") << u"Tx 100 W\r\nAntena"_qs << u"Tx 100 W  Antena"_qs;
+    QTest::newRow("lf") << u"a\nb"_qs << u"a b"_qs;
+    QTest::newRow("cr") << u"a\rb"_qs << u"a b"_qs;
+    QTest::newRow("nul") << QStringLiteral("a%1b").arg(QChar(0)) << u"a b"_qs;
+    QTest::newRow("line separators") << u"a\u2028b\u0085c"_qs << u"a b c"_qs;
+}
+
+// Whatever a caller hands the writer, each value stays on its own line: the file opens
+// again with every later line where it was, the breaks written as blanks.
+void TestContestLog::LineBreaksInValuesNeverBreakTheFile()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, written);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"prueba.tvx2"_qs);
+    FakeRules rules;
+    ContestLog log(m_countries);
+    log.Begin(&rules);
+    log.Append(Qso(u"20m"_qs, u"EA1A"_qs, u"7"_qs));
+    ContestFileData header = Header();
+    header.settingsLines[1] = value;
+    header.comments = value;
+    header.operators = value;
+    QVERIFY(ContestFile::Write(path, header, log.Grid()));
+
+    ContestFileData read;
+    QString error;
+    QVERIFY2(ContestFile::Read(path, read, &error), qPrintable(error));
+    QCOMPARE(read.ToLines().size(), 31 + 9);
+    QCOMPARE(read.settingsLines.at(1), written);
+    QCOMPARE(read.settingsLines.at(2), u"s3"_qs);
+    QCOMPARE(read.comments, written);
+    QCOMPARE(read.operators, written);
+    QCOMPARE(read.band, u"20m"_qs);
+    QCOMPARE(read.qsos.size(), 1);
+    QCOMPARE(read.qsos.first().call, u"EA1A"_qs);
 }
 
 void TestContestLog::BadContestFiles_data()
