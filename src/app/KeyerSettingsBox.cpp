@@ -115,7 +115,8 @@ QWidget* KeyerSettingsBox::BuildDigitalTab()
     form->addRow(QStringLiteral("Tarjeta de sonido:"), m_soundCard);
     m_sideband = Selector({QStringLiteral("LSB"), QStringLiteral("USB")}, QStringLiteral("sideband"), page);
     form->addRow(QStringLiteral("Equipo usa modo:"), WithTrailingLabel(m_sideband, QStringLiteral("(solo para RTTY)")));
-    m_pttPort = Selector(QStringList{QStringLiteral("Ninguno")} + ComPorts(), QStringLiteral("pttPort"), page);
+    m_pttPort = Selector(QStringList{QStringLiteral("Ninguno")} + ComPorts() + QStringList{QStringLiteral("CAT (equipo)")},
+                         QStringLiteral("pttPort"), page);
     form->addRow(QStringLiteral("PTT situado en:"), m_pttPort);
     m_pttLine = Selector({QStringLiteral("RTS"), QStringLiteral("DTR"), QStringLiteral("TXD")},
                          QStringLiteral("pttLine"), page);

@@ -37,6 +37,7 @@
 #include "station/KeyLine.h"
 #include "station/DigitalConsole.h"
 #include "station/DigitalConsoleCore.h"
+#include "station/SoundTonePlayer.h"
 #include "station/StationControl.h"
 #include "station/modem/ModemSoundCard.h"
 #include "station/modem/SoundCardModem.h"
@@ -94,6 +95,9 @@ MainWindow::~MainWindow()
 {
     qApp->removeEventFilter(m_keys);
     // The rig's worker ends before the page it reports to.
+    // The poller releases a CAT PTT it keyed as it stops; the modem, which goes later,
+    // must not ask the rig control any more.
+    m_soundCard->SetCatPtt({});
     delete m_rig;
     // The pages show the log and the lists the members below own; hiding them while the
     // base class closes the window would read those after they are gone.
@@ -179,6 +183,14 @@ void MainWindow::BuildDigitalConsole()
     KeyerSettingsBox* keyer = m_config->Keyer();
     m_soundCard = new ModemSoundCard(m_modem, this);
     m_soundCard->SetAudioAllowed(m_context.modemAudio);
+    // The rig control is made after the console: until then there is no rig to key.
+    m_soundCard->SetCatPtt([this](bool on, QString* error) {
+        if (m_rig)
+            return m_rig->SetPtt(on, error);
+        if (error)
+            *error = RigControl::NoRigForPttText();
+        return false;
+    });
     m_consoleCore = new DigitalConsoleCore(*m_modem, *m_station, this);
     DigitalConsole::Hooks hooks;
     hooks.entry = m_qso->Entry();
@@ -220,11 +232,25 @@ void MainWindow::BuildDigitalConsole()
 void MainWindow::OnPttPortChosen(int index)
 {
     m_console->ClearError();
-    // The keyer gives way: one port cannot key CW and the transmitter's PTT.
+    // The keyer gives way: one port cannot key CW and the transmitter's PTT. CAT PTT
+    // shares no port with the keyer.
+    const bool com = index >= 1 && index <= 8;
     QComboBox* keyerPort = m_config->Keyer()->KeyerPort();
-    if (index >= 1 && index <= 8 && keyerPort->currentIndex() == index)
+    if (com && keyerPort->currentIndex() == index)
         keyerPort->setCurrentIndex(0);
-    m_modem->SetPttPort(index >= 1 && index <= 8 ? QStringLiteral("COM%1").arg(index) : QStringLiteral("NONE"));
+    m_modem->SetPttPort(com                                ? QStringLiteral("COM%1").arg(index)
+                        : index == PersonalSettings::PttPortCat ? QStringLiteral("CAT")
+                                                                : QStringLiteral("NONE"));
+}
+
+void MainWindow::ApplyRig(const RigSettings& settings)
+{
+    m_rig->Apply(settings);
+    // CAT PTT now keys another radio, or none.
+    if (m_modem->PttPort() == u"CAT") {
+        m_console->ClearError();
+        m_soundCard->ApplyPtt();
+    }
 }
 
 void MainWindow::BuildStationControl()
@@ -234,7 +260,9 @@ void MainWindow::BuildStationControl()
     StationHooks hooks;
     hooks.contestOpen = [this] { return m_session->IsOpen(); };
     hooks.qsoPageShown = [this] { return m_pages->currentWidget() == m_qso; };
-    hooks.realTime = [entry] { return entry->IsRealTime() && !entry->IsModifying(); };
+    // A QSO being modified leaves the messages free: the station may call again while
+    // the operator corrects the log. Only '+' waits (below).
+    hooks.realTime = [entry] { return entry->IsRealTime(); };
     hooks.mode = [this] { return m_qso->State()->Mode(); };
     hooks.message = [keyer](int index) { return keyer->MessageField(index)->text(); };
     hooks.autoCallInterval = [keyer] { return keyer->AutoCall()->value(); };
@@ -254,8 +282,11 @@ void MainWindow::BuildStationControl()
         keyer->PttPort()->setCurrentIndex(0);
         m_modem->SetPttPort(QStringLiteral("NONE"));
     };
-    // No PC speaker: the desktop's bell stands in, whatever the pitch.
-    hooks.beep = [](int, int) { QApplication::beep(); };
+    // No PC speaker: a tone on the sound output, or the desktop's bell.
+    ITonePlayer* tones = m_context.tones;
+    if (!tones)
+        tones = new SoundTonePlayer([] { QApplication::beep(); }, {}, this);
+    hooks.beep = [tones](int hertz, int ms) { tones->Beep(hertz, ms); };
     hooks.openLine = m_context.openKeyLine;
     hooks.manualTicks = m_context.manualKeyerTicks;
     m_station = new TStationControl(std::move(hooks), this);
@@ -354,7 +385,7 @@ void MainWindow::OnRigApplyRequested(const RigSettings& settings)
         m_context.dialogs->Message(problem, IDialogs::Icon::Warning);
         return;
     }
-    m_rig->Apply(settings);
+    ApplyRig(settings);
     QString error;
     if (!SettingsFile::SaveRigSettings(m_context.programFolder, settings, &error))
         m_context.dialogs->Message(error, IDialogs::Icon::Error);
@@ -433,7 +464,7 @@ bool MainWindow::Start()
     const RigSettings rig = SettingsFile::LoadRigSettings(m_context.programFolder);
     m_config->Rig()->SetSettings(rig);
     if (HamlibRigLink::SettingsProblem(rig).isEmpty())
-        m_rig->Apply(rig);
+        ApplyRig(rig);
 
     OnCallsignChanged(m_config->CallsignField()->text());
     setWindowTitle(QStringLiteral("Tarvox ") + m_config->VersionLabel()->text()
@@ -607,7 +638,9 @@ void MainWindow::OnModeShown(const QString& mode)
         m_status->SetText(StatusPanels::Port, m_keyerPortText);
         m_status->SetText(StatusPanels::Speed, QString::number(keyer->CwSpeed()->value()) + QStringLiteral(" wpm"));
     } else if (digital) {
-        m_status->SetText(StatusPanels::Port, keyer->PttPort()->currentText());
+        // "CAT (equipo)" would not fit the panel.
+        const bool cat = keyer->PttPort()->currentIndex() == PersonalSettings::PttPortCat;
+        m_status->SetText(StatusPanels::Port, cat ? QStringLiteral("CAT") : keyer->PttPort()->currentText());
         m_status->SetText(StatusPanels::Speed, QString::number(m_modem->Speed(), 'f', 2) + QStringLiteral(" bps"));
     } else {
         m_status->SetText(StatusPanels::Port, QString());

@@ -32,6 +32,7 @@ class TDXCC;
 class TMasterCallDB;
 class TKeyLine;
 class TStationControl;
+class ITonePlayer;
 
 // What the main window needs from outside: the program folder, the dialogs and the
 // clock (tests give scripted ones), and where the single-instance lock lives.
@@ -46,6 +47,7 @@ struct MainWindowContext
     std::function<std::unique_ptr<TKeyLine>(const QString& port, QString* error)> openKeyLine;
     bool manualKeyerTicks = false;         // tests step the keyer themselves
     bool modemAudio = true;                // false: the sound card stays closed (tests feed the modem)
+    ITonePlayer* tones = nullptr;          // the keyer's beeps; null: the sound output, else the bell
 };
 
 // The shell: builds the pages, runs the start-up sequence and wires the pages to the
@@ -114,6 +116,7 @@ private:
     void OnRestoreRequested();
     void OnManualRequested();
     void OnRigApplyRequested(const RigSettings& settings);
+    void ApplyRig(const RigSettings& settings);
     bool IsContestOpen() const;
 
     MainWindowContext m_context;

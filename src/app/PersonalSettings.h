@@ -18,7 +18,11 @@ struct PersonalSettings
     static constexpr int KeyerPortCount = 12;  // "Ninguno", "COM 1".."COM 8", "LPT 1".."LPT 3"
     static constexpr int SoundCardCount = 3;   // "Por defecto", "Tarjeta primaria", "Tarjeta secundaria"
     static constexpr int SidebandCount = 2;    // "LSB", "USB"
-    static constexpr int PttPortCount = 9;     // "Ninguno", "COM 1".."COM 8"
+    // "Ninguno", "COM 1".."COM 8", "CAT (equipo)". The rig's CAT PTT (9) came after the
+    // designed eight ports: an older Tarvox reads it as a wrong line 20, says so and keeps
+    // "Ninguno".
+    static constexpr int PttPortCount = 10;
+    static constexpr int PttPortCat = 9;
     static constexpr int PttLineCount = 3;     // "RTS", "DTR", "TXD"
     static constexpr int ViewTypeCount = 2;    // "Espectro", "Cascada"
 

@@ -63,10 +63,23 @@ void RigControl::Apply(const RigSettings& settings)
     m_poller->Start();
 }
 
-bool RigControl::SetPtt(bool on)
+QString RigControl::NoRigForPttText()
 {
-    if (!m_poller)
+    return QStringLiteral("PTT por CAT: no hay ningún equipo configurado en «Equipo (CAT):» de la configuración");
+}
+
+bool RigControl::SetPtt(bool on, QString* error)
+{
+    if (!m_poller) {
+        if (error)
+            *error = NoRigForPttText();
         return false;
+    }
+    if (on && !m_sync.IsConnected()) {
+        if (error)
+            *error = QStringLiteral("PTT por CAT: ") + RigSync::DisconnectedText().toLower();
+        return false;
+    }
     m_poller->SetPtt(on);
     return true;
 }

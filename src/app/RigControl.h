@@ -28,8 +28,11 @@ public:
     void Apply(const RigSettings& settings);
     const RigSettings& Settings() const { return m_settings; }
 
-    // CAT PTT for the digital console; false when there is no rig to key.
-    bool SetPtt(bool on);
+    // CAT PTT for the digital console. Keying answers false with a Spanish reason when
+    // no rig is configured or it is out of reach; a release is always passed on to a
+    // configured rig (it reaches the radio once it answers again).
+    bool SetPtt(bool on, QString* error = nullptr);
+    static QString NoRigForPttText();
 
     RigSync& Sync() { return m_sync; }
     RigPoller* Poller() const { return m_poller.get(); }

@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <csignal>
+#include <ctime>
 
 #include <fcntl.h>
 #include <linux/ppdev.h>
@@ -25,6 +26,15 @@ struct EmergencyEntry
     std::atomic<int> kind{0};
 };
 std::array<EmergencyEntry, 8> g_openLines;
+
+// Set for good by the emergency release: no line keys down afterwards, whichever
+// thread asks (the keyer's tick runs on until the process is gone).
+std::atomic<bool> g_releasedForGood{false};
+// Key-down writes under way: the emergency release lets them finish before it
+// releases, so none lands after it.
+std::atomic<int> g_keyingDown{0};
+static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free,
+              "read and written from signal handlers");
 
 constexpr unsigned char ParallelKeyDown = 0x01;
 constexpr unsigned char ParallelKeyUp = 0x09;
@@ -74,11 +84,7 @@ void Unregister(int fd)
 
 void ReleaseAllFromSignal(int signal)
 {
-    for (EmergencyEntry& entry : g_openLines) {
-        const int fd = entry.fd.load();
-        if (fd >= 0)
-            ReleaseRaw(fd, static_cast<LineKind>(entry.kind.load()));
-    }
+    ReleaseKeyLinesForGood();
     if (signal == SIGINT)
         ::_exit(130);
     // SA_RESETHAND put the default action back: end as the signal would have.
@@ -104,6 +110,21 @@ public:
     }
     void SetKey(bool down) noexcept override
     {
+        if (!down) {
+            Write(false);
+            return;
+        }
+        // Counted before the flag is read: a release that sets the flag afterwards
+        // waits for this write, one that set it before is seen here.
+        g_keyingDown.fetch_add(1);
+        if (!g_releasedForGood.load())
+            Write(true);
+        g_keyingDown.fetch_sub(1);
+    }
+
+private:
+    void Write(bool down) noexcept
+    {
         switch (m_kind) {
         case LineKind::Serial: {
             static const int dtr = TIOCM_DTR;
@@ -123,7 +144,6 @@ public:
         }
     }
 
-private:
     int m_fd;
     LineKind m_kind;
 };
@@ -204,6 +224,26 @@ std::unique_ptr<TKeyLine> OpenRecordingKeyLine(const QString& path, QString* err
         return nullptr;
     }
     return std::make_unique<FdKeyLine>(fd, LineKind::Recording);
+}
+
+void ReleaseKeyLinesForGood() noexcept
+{
+    g_releasedForGood.store(true);
+    // Bounded: the signal may have interrupted a key-down on this very thread, which
+    // then never finishes; the lines are released after it all the same.
+    timespec start {};
+    ::clock_gettime(CLOCK_MONOTONIC, &start);
+    while (g_keyingDown.load() != 0) {
+        timespec now {};
+        ::clock_gettime(CLOCK_MONOTONIC, &now);
+        if ((now.tv_sec - start.tv_sec) * 1000000000L + (now.tv_nsec - start.tv_nsec) > 50000000L)
+            break;
+    }
+    for (EmergencyEntry& entry : g_openLines) {
+        const int fd = entry.fd.load();
+        if (fd >= 0)
+            ReleaseRaw(fd, static_cast<LineKind>(entry.kind.load()));
+    }
 }
 
 void InstallKeyLineEmergencyRelease()

@@ -31,8 +31,14 @@ QString KeyLineDevice(const QString& port);
 // the emergency release like the real lines. Null when the file cannot be opened.
 std::unique_ptr<TKeyLine> OpenRecordingKeyLine(const QString& path, QString* error);
 
+// Releases every open line and keeps every line, open or opened later, released: any
+// key-down afterwards, from any thread, is ignored, and one under way when this is
+// called ends before the lines are released. For a process that is about to end;
+// async-signal-safe. There is no way back.
+void ReleaseKeyLinesForGood() noexcept;
+
 // Installs handlers for the fatal signals (SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT)
-// and SIGTERM, SIGHUP, SIGINT that release every open key line with async-signal-safe
-// system calls before the process ends. SIGINT ends with exit status 130; the others
+// and SIGTERM, SIGHUP, SIGINT that release every open key line for good
+// (ReleaseKeyLinesForGood) before the process ends. SIGINT ends with exit status 130; the others
 // re-raise the signal with its default action.
 void InstallKeyLineEmergencyRelease();

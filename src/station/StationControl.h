@@ -27,7 +27,8 @@ struct StationHooks
     // The modem's transmit switch: on after text joined the digital send buffer, off
     // when sending is stopped.
     std::function<void(bool on)> transmitDigital;
-    // Keyer port index (1..8 = COM n) that the digital console's PTT uses: 0 none.
+    // The digital console's PTT choice as a keyer port index: 1..8 COM n; 0 none; any
+    // other value (CAT PTT) shares no port with the keyer.
     std::function<int()> pttPort;
     std::function<void()> clearPttPort;
     std::function<void(int hertz, int ms)> beep;

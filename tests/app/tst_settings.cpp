@@ -28,6 +28,7 @@ class TestSettings : public QObject
 
 private slots:
     void RoundTrip();
+    void CatPttIsLine20Nine();
     void LineBreaksInValuesNeverShiftTheLines_data();
     void LineBreaksInValuesNeverShiftTheLines();
     void NumericLines_data();
@@ -73,6 +74,18 @@ void TestSettings::RoundTrip()
     QCOMPARE(lines.at(8), u"1"_qs);
     QStringList problems;
     QCOMPARE(PersonalSettings::FromLines(lines, u"tarvox.ini"_qs, &problems), settings);
+    QVERIFY(problems.isEmpty());
+}
+
+// CAT PTT travels as the index after the designed eight ports.
+void TestSettings::CatPttIsLine20Nine()
+{
+    PersonalSettings settings;
+    settings.pttPort = PersonalSettings::PttPortCat;
+    const QStringList lines = settings.ToLines();
+    QCOMPARE(lines.at(19), u"9"_qs);
+    QStringList problems;
+    QCOMPARE(PersonalSettings::FromLines(lines, u"tarvox.ini"_qs, &problems).pttPort, 9);
     QVERIFY(problems.isEmpty());
 }
 
@@ -154,6 +167,7 @@ void TestSettings::BadLinesKeepBuiltInAndAreReported_data()
     QTest::newRow("keyer port negative") << 6 << u"-1"_qs;
     QTest::newRow("sound card text") << 18 << u"uno"_qs;
     QTest::newRow("view type out of range") << 22 << u"2"_qs;
+    QTest::newRow("PTT port past CAT") << 20 << u"10"_qs;
     QTest::newRow("huge number") << 20 << u"99999999999999999999"_qs;
     // Junk from a damaged file: reported at once, quoting a short head of it.
     QTest::newRow("8 MiB of junk") << 7 << QString(8 << 20, u'x');

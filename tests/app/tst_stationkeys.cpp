@@ -2,6 +2,7 @@
 
 #include "app/KeyerSettingsBox.h"
 #include "app/StatusPanels.h"
+#include "log/LogGridView.h"
 #include "log/QsoPage.h"
 #include "station/CwKeyboardWindow.h"
 #include "station/KeyLine.h"
@@ -79,6 +80,8 @@ private slots:
     void exchangeAndClosing();
     void keyerPort();
     void cwKeyboard();
+    void keysWhileModifying_data();
+    void keysWhileModifying();
 };
 
 // The ANIVERSARIO contest offers every mode. Columns: mode, deferred entry, the page
@@ -264,10 +267,16 @@ void TestStationKeys::keyerPort()
     QCOMPARE(keyer->KeyerPort()->currentIndex(), 0);
     QCOMPARE(status->Text(StatusPanels::Port), QString());
 
+    // A parallel port beeps rising when it opens and falling when it closes.
+    using Tones = QList<std::pair<int, int>>;
+    QCOMPARE(f.tones.tones, Tones());
     keyer->KeyerPort()->setCurrentIndex(10);
     QCOMPARE(status->Text(StatusPanels::Port), u"LPT2"_qs);
+    QCOMPARE(f.tones.tones, (Tones{{600, 100}, {1000, 100}}));
+    f.tones.tones.clear();
     keyer->KeyerPort()->setCurrentIndex(0);
     QCOMPARE(status->Text(StatusPanels::Port), u"----"_qs);
+    QCOMPARE(f.tones.tones, (Tones{{1000, 100}, {600, 100}}));
 
     // Speed: F10 steps by 2 and the panel follows; the tick stops out of CW.
     f.Press(Qt::Key_F10);
@@ -311,6 +320,64 @@ void TestStationKeys::cwKeyboard()
     QCOMPARE(f.window->CwKeyboard()->Field()->text(), QString());
     QCOMPARE(f.window->Status()->Text(StatusPanels::Pending), f.CwBuffer());
     QCOMPARE(f.window->focusWidget(), f.window->Qso()->Entry()->CallField());
+}
+
+// A QSO being modified, opened by a double click on its row of the log. The messages
+// go out as in plain entry (the station may call again meanwhile); '+' alone does
+// nothing, as it would log the fields once more; in deferred entry nothing is sent.
+void TestStationKeys::keysWhileModifying_data()
+{
+    QTest::addColumn<bool>("deferred");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("cw");
+    QTest::addColumn<bool>("autoCallMark");
+    const int none = Qt::NoModifier;
+    QTest::newRow("F1") << false << int(Qt::Key_F1) << none << "CQ TEST EA4ZZZ " << false;
+    QTest::newRow("F4") << false << int(Qt::Key_F4) << none << "EA4ZZZ " << false;
+    QTest::newRow("Insert: the QSO's call and sent exchange") << false << int(Qt::Key_Insert) << none
+                                                             << "! 5NN M  " << false;
+    QTest::newRow("Alt-R") << false << int(Qt::Key_R) << int(Qt::AltModifier) << "" << true;
+    QTest::newRow("'+' does nothing") << false << int(Qt::Key_Plus) << none << "" << false;
+    QTest::newRow("deferred F1 does nothing") << true << int(Qt::Key_F1) << none << "" << false;
+    QTest::newRow("deferred Alt-R does nothing") << true << int(Qt::Key_R) << int(Qt::AltModifier) << "" << false;
+}
+
+void TestStationKeys::keysWhileModifying()
+{
+    QFETCH(bool, deferred);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, cw);
+    QFETCH(bool, autoCallMark);
+    StationFixture f;
+    QVERIFY(f.StartShown());
+    f.Open();
+    if (QTest::currentTestFailed())
+        return;
+    f.window->Qso()->SelectMode(u"CW"_qs);
+    QsoEntryBox* entry = f.window->Qso()->Entry();
+    TypeQso(entry, u"EA3XX"_qs, u"M"_qs);
+    TypeQso(entry, u"EA5YY"_qs, u"B"_qs);
+    f.KeyOut();
+    if (deferred)
+        QTest::keyClick(entry->CallField(), Qt::Key_D, Qt::AltModifier);
+    LogGridView* log = f.window->Qso()->LogView();
+    log->Refresh();
+    // The newest QSO heads the log.
+    const QRect row = log->visualRect(log->model()->index(1, LogGrid::CallColumn));
+    QTest::mouseDClick(f.window->windowHandle(), Qt::LeftButton, {},
+                       log->viewport()->mapTo(f.window.get(), row.center()));
+    QVERIFY(entry->IsModifying());
+    QCOMPARE(entry->CallField()->text(), u"EA5YY"_qs);
+    const int qsos = f.window->Session().Log().Grid().QsoCount();
+
+    QTest::keyClick(entry->CallField(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(f.CwBuffer(), cw);
+    QCOMPARE(f.Station().AutoCallMark(), autoCallMark);
+    QCOMPARE(f.window->Session().Log().Grid().QsoCount(), qsos);
+    QVERIFY(entry->IsModifying());
+    QVERIFY(f.dialogs.messages.isEmpty());
 }
 
 QTEST_MAIN(TestStationKeys)

@@ -3,6 +3,7 @@
 #include "WindowFixture.h"
 
 #include "app/ConfigPage.h"
+#include "app/RigSettingsBox.h"
 #include "log/ContestGroup.h"
 #include "log/ContestSession.h"
 #include "log/QsoEntryBox.h"
@@ -12,7 +13,28 @@
 #include <QPushButton>
 #include <QTest>
 
-// Steps an operator takes in window tests: opening a contest and typing QSOs.
+// Steps an operator takes in window tests: opening a contest, typing QSOs, choosing
+// the rig.
+
+// A left click aimed at the widget's centre in the top-level window: hit-testing picks
+// the widget, as for the mouse.
+inline void ClickOn(WindowFixture& f, QWidget* widget)
+{
+    QTest::mouseClick(f.window->windowHandle(), Qt::LeftButton, {},
+                      widget->mapTo(f.window.get(), widget->rect().center()));
+}
+
+// Types a rigctld address ("host:port") into the "Equipo (CAT):" group and applies it.
+inline void ConnectRigctld(WindowFixture& f, const QString& address)
+{
+    RigSettingsBox* box = f.window->Config()->Rig();
+    f.window->Pages()->setCurrentWidget(f.window->Config());
+    box->Connection()->setCurrentIndex(static_cast<int>(RigSettings::Kind::Rigctld));
+    box->Address()->setFocus();
+    box->Address()->selectAll();
+    QTest::keyClicks(box->Address(), address);
+    ClickOn(f, box->ApplyButton());
+}
 
 // Types a QSO into the entry fields the way an operator does.
 inline void TypeQso(QsoEntryBox* entry, const QString& call, const QString& received)

@@ -4,6 +4,7 @@
 
 #include "app/Clock.h"
 #include "app/MainWindow.h"
+#include "station/TonePlayer.h"
 
 #include <QCoreApplication>
 #include <QTabWidget>
@@ -12,8 +13,16 @@
 
 #include <memory>
 
+// Keeps the tones asked for instead of playing them: (hertz, ms) in order.
+struct RecordedTones final : ITonePlayer
+{
+    QList<std::pair<int, int>> tones;
+    void Beep(int hertz, int ms) override { tones.append({hertz, ms}); }
+};
+
 // A program folder, scripted dialogs, a clock that stands still and a main window
-// started in that folder.
+// started in that folder. The machine's sound card stays closed: the modem is fed by
+// the tests and the keyer's beeps are recorded.
 struct WindowFixture
 {
     QTemporaryDir dir;
@@ -21,6 +30,7 @@ struct WindowFixture
     ScriptedDialogs dialogs;
     ManualClock clock{QDateTime(QDate(2026, 12, 15), QTime(6, 0), Qt::UTC)};
     QStringList opened;
+    RecordedTones tones;
     std::unique_ptr<MainWindow> window;
     // Last touches to the window's context before it is made.
     std::function<void(MainWindowContext&)> adjust;
@@ -35,6 +45,7 @@ struct WindowFixture
         context.openDocument = [this](const QString& path) { opened << path; };
         // The machine's sound card, if it has one, would pull what the modem sends.
         context.modemAudio = false;
+        context.tones = &tones;
         if (adjust)
             adjust(context);
         window = std::make_unique<MainWindow>(context);

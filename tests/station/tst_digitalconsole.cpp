@@ -2,9 +2,11 @@
 // that shows it, the keys and clicks on it, and the modem's audio both ways. The sound
 // card stays closed: the tests feed the modem and play its output themselves.
 #include "../common/ContestSteps.h"
+#include "../common/RigDaemon.h"
 #include "modem/ModemTestSupport.h"
 
 #include "app/KeyerSettingsBox.h"
+#include "app/RigControl.h"
 #include "app/StatusPanels.h"
 #include "log/QsoEntryBox.h"
 #include "log/QsoPage.h"
@@ -106,6 +108,7 @@ private slots:
     void tuningClicks();
     void receivesPsk31();
     void sendsF1InPsk();
+    void catPtt();
 };
 
 // From PSK with the console tab in front to another mode.
@@ -395,6 +398,62 @@ void TestDigitalConsole::sendsF1InPsk()
                                                  ModemTestSupport::AddNoise(audio, 10.0, 8000, 5));
     QVERIFY2(heard.text.contains("CQ TEST EA4ZZZ "), heard.text.constData());
     QCOMPARE(f.Console()->RxWindow()->toPlainText(), QString());
+}
+
+// "CAT (equipo)" as the PTT: with no rig the console says so and still sends; with
+// rigctld's dummy rig a PSK transmission keys the radio through CAT and releases it
+// when the last sample has gone. The keyer's ports never clash with it.
+void TestDigitalConsole::catPtt()
+{
+    if (!RigDaemon::Available())
+        QSKIP("rigctld (libhamlib-utils) is not installed");
+    ConsoleFixture f;
+    QVERIFY(f.StartShown());
+    f.Open(u"PSK"_qs);
+    if (QTest::currentTestFailed())
+        return;
+    KeyerSettingsBox* keyer = f.window->Config()->Keyer();
+    keyer->KeyerPort()->setCurrentIndex(9);
+    f.window->Pages()->setCurrentWidget(f.window->Config());
+    QTabBar* tabs = keyer->Tabs()->tabBar();
+    f.Click(tabs, tabs->tabRect(2).center());
+    keyer->PttPort()->setFocus();
+    QTest::keyClick(keyer->PttPort(), Qt::Key_End);
+    QCOMPARE(keyer->PttPort()->currentText(), u"CAT (equipo)"_qs);
+    QCOMPARE(f.Modem().PttPort(), u"CAT"_qs);
+    QCOMPARE(keyer->KeyerPort()->currentIndex(), 9);
+    keyer->KeyerPort()->setCurrentIndex(3);
+    QCOMPARE(keyer->PttPort()->currentIndex(), 9);
+    QCOMPARE(f.Console()->ErrorLabel()->text(), RigControl::NoRigForPttText());
+    QCOMPARE(f.window->Status()->Text(StatusPanels::Port), u"CAT"_qs);
+
+    QLineEdit* call = f.window->Qso()->Entry()->CallField();
+    QTest::keyClick(f.window.get(), Qt::Key_Q, Qt::AltModifier);
+    QCOMPARE(f.window->Pages()->currentWidget(), f.window->Qso());
+    call->setFocus();
+    QTest::keyClick(call, Qt::Key_F4);
+    QVERIFY(f.Modem().Transmitting());
+    QVERIFY(!f.PlayOut().empty());
+    QVERIFY(f.dialogs.messages.isEmpty());
+
+    // The radio already in PSK on the contest's band: the log has nothing to follow.
+    RigDaemon daemon;
+    QVERIFY(daemon.Start());
+    QVERIFY(daemon.Tune(144138000));
+    QVERIFY(daemon.SetMode(u"PKTUSB"_qs));
+    ConnectRigctld(f, daemon.Address());
+    QCOMPARE(f.Console()->ErrorLabel()->text(), QString());
+    QTRY_VERIFY(f.window->Rig().Sync().IsConnected());
+    QCOMPARE(daemon.Ptt(), u"0"_qs);
+    QTest::keyClick(f.window.get(), Qt::Key_Q, Qt::AltModifier);
+    call->setFocus();
+    QTest::keyClick(call, Qt::Key_F4);
+    QVERIFY(f.Modem().Transmitting());
+    QTRY_COMPARE(daemon.Ptt(), u"1"_qs);
+    QVERIFY(!f.PlayOut().empty());
+    QTRY_COMPARE(daemon.Ptt(), u"0"_qs);
+    QCOMPARE(f.Console()->ErrorLabel()->text(), QString());
+    QVERIFY(f.dialogs.messages.isEmpty());
 }
 
 QTEST_MAIN(TestDigitalConsole)

@@ -478,8 +478,12 @@ void TestRig::pttThroughCat()
     QTRY_COMPARE(daemon.Ptt(), u"1"_s);
     poller->SetPtt(false);
     QTRY_COMPARE(daemon.Ptt(), u"0"_s);
+    // A poller that ends (rig changed, program closing) leaves the transmitter released.
+    poller->SetPtt(true);
+    QTRY_COMPARE(daemon.Ptt(), u"1"_s);
     poller->Stop();
     QVERIFY(!poller->IsRunning());
+    QCOMPARE(daemon.Ptt(), u"0"_s);
 }
 
 QTEST_GUILESS_MAIN(TestRig)

@@ -31,27 +31,6 @@ private slots:
     void BadAddressIsRefused();
 };
 
-namespace {
-
-void Click(WindowFixture& f, QWidget* widget)
-{
-    QTest::mouseClick(f.window->windowHandle(), Qt::LeftButton, {},
-                      widget->mapTo(f.window.get(), widget->rect().center()));
-}
-
-void ConnectTo(WindowFixture& f, const QString& address)
-{
-    RigSettingsBox* box = f.window->Config()->Rig();
-    f.window->Pages()->setCurrentWidget(f.window->Config());
-    box->Connection()->setCurrentIndex(static_cast<int>(RigSettings::Kind::Rigctld));
-    box->Address()->setFocus();
-    box->Address()->selectAll();
-    QTest::keyClicks(box->Address(), address);
-    Click(f, box->ApplyButton());
-}
-
-} // namespace
-
 void TestRigWindow::RadioAndLogFollowEachOther()
 {
     if (!RigDaemon::Available())
@@ -63,7 +42,7 @@ void TestRigWindow::RadioAndLogFollowEachOther()
 
     WindowFixture f;
     QVERIFY(f.StartShown());
-    ConnectTo(f, daemon.Address());
+    ConnectRigctld(f, daemon.Address());
     CurrentStateBox* state = f.window->Qso()->State();
     QTRY_COMPARE(state->Frequency(), u"7012,50 kHz"_s);
     QCOMPARE(SettingsFile::LoadRigSettings(f.folder).address, daemon.Address());
@@ -138,7 +117,7 @@ void TestRigWindow::RadioAndLogFollowEachOther()
     RigSettingsBox* box = f.window->Config()->Rig();
     f.window->Pages()->setCurrentWidget(f.window->Config());
     box->Connection()->setCurrentIndex(0);
-    Click(f, box->ApplyButton());
+    ClickOn(f, box->ApplyButton());
     QCOMPARE(state->Frequency(), QString());
     QCOMPARE(f.window->Status()->Text(StatusPanels::Rig), QString());
     QTest::qWait(3 * RigPoller::DefaultPollMs);
@@ -150,7 +129,7 @@ void TestRigWindow::BadAddressIsRefused()
 {
     WindowFixture f;
     QVERIFY(f.StartShown());
-    ConnectTo(f, u"localhost"_s);
+    ConnectRigctld(f, u"localhost"_s);
     QCOMPARE(f.dialogs.messages.size(), 1);
     QVERIFY2(f.dialogs.messages.first().contains(u"equipo:puerto"_s), qPrintable(f.dialogs.messages.first()));
     QCOMPARE(f.window->Status()->Text(StatusPanels::Rig), QString());

@@ -74,6 +74,7 @@ ModemSoundCard::ModemSoundCard(SoundCardModem* modem, QObject* parent)
 ModemSoundCard::~ModemSoundCard()
 {
     CloseAudio();
+    KeyPtt(false);
     m_ptt->Close();
 }
 
@@ -85,15 +86,48 @@ void ModemSoundCard::SetAudioAllowed(bool allowed)
         OpenAudio();
 }
 
+void ModemSoundCard::SetCatPtt(CatPtt ptt)
+{
+    m_catPtt = std::move(ptt);
+}
+
 void ModemSoundCard::ApplyPtt()
 {
     const PttLine::Line line = m_modem->PttLine(SoundCardModem::PttDtr)   ? PttLine::Dtr
                                : m_modem->PttLine(SoundCardModem::PttTxd) ? PttLine::Txd
                                                                           : PttLine::Rts;
     QString error;
-    if (!m_ptt->Configure(m_modem->PttPort(), line, &error))
+    const bool cat = m_modem->PttPort() == u"CAT";
+    if (m_cat && !cat && m_catPtt)
+        m_catPtt(false, nullptr);
+    m_cat = cat;
+    m_catKeyed = false;
+    if (cat) {
+        m_ptt->Close();
+        // A release asks nothing of the radio but says whether there is one.
+        if (!m_catPtt)
+            emit ErrorOccurred(QStringLiteral("PTT por CAT: no hay control del equipo"));
+        else if (!m_catPtt(false, &error))
+            emit ErrorOccurred(error);
+    } else if (!m_ptt->Configure(m_modem->PttPort(), line, &error)) {
         emit ErrorOccurred(error);
-    m_ptt->SetKeyed(m_modem->Transmitting() || m_draining);
+    }
+    KeyPtt(m_modem->Transmitting() || m_draining);
+}
+
+void ModemSoundCard::KeyPtt(bool keyed)
+{
+    if (!m_cat) {
+        m_ptt->SetKeyed(keyed);
+        return;
+    }
+    // Each change is one command to the radio: repeated releases are not sent again.
+    if (keyed == m_catKeyed || !m_catPtt)
+        return;
+    m_catKeyed = keyed;
+    QString error;
+    if (!m_catPtt(keyed, &error) && keyed)
+        emit ErrorOccurred(error);
 }
 
 void ModemSoundCard::OnActiveChanged(bool active)
@@ -143,7 +177,7 @@ void ModemSoundCard::CloseAudio()
 {
     m_outputTimer->stop();
     m_draining = false;
-    m_ptt->SetKeyed(false);
+    KeyPtt(false);
     if (m_source) {
         m_source->stop();
         delete m_source;
@@ -162,7 +196,7 @@ void ModemSoundCard::OnTransmitChanged(bool transmitting)
 {
     if (transmitting) {
         m_draining = false;
-        m_ptt->SetKeyed(true);
+        KeyPtt(true);
         if (m_sink && !m_output) {
             m_output = m_sink->start();
             if (!m_output)
@@ -173,7 +207,7 @@ void ModemSoundCard::OnTransmitChanged(bool transmitting)
     } else if (m_output) {
         m_draining = true;   // PTT stays keyed until the card has played it all
     } else {
-        m_ptt->SetKeyed(false);
+        KeyPtt(false);
     }
 }
 
@@ -222,7 +256,7 @@ void ModemSoundCard::FeedOutput()
     if (m_draining && m_sink->bytesFree() >= m_sink->bufferSize()) {
         m_draining = false;
         m_outputTimer->stop();
-        m_ptt->SetKeyed(false);
+        KeyPtt(false);
         m_sink->stop();
         m_output = nullptr;
     }

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 #include <memory>
 #include <vector>
 
@@ -14,7 +16,8 @@ class QTimer;
 class PttLine;
 class SoundCardModem;
 
-// Connects a SoundCardModem to the sound card (Qt Multimedia) and the PTT line. It
+// Connects a SoundCardModem to the sound card (Qt Multimedia) and the PTT (a serial
+// line, or the radio's CAT PTT). It
 // follows the modem: opens the card while the modem is active, reopens it when the
 // sound id changes, keys PTT and feeds the output while the modem transmits, and
 // releases PTT only once the card has played the last sample. Audio moves in push
@@ -36,6 +39,14 @@ public:
     // themselves); PTT still follows the settings.
     void SetAudioAllowed(bool allowed);
 
+    // The radio's CAT PTT, used while the modem's PTT port is "CAT": keys (true) or
+    // releases the transmitter; false with a Spanish reason when there is no radio to key.
+    using CatPtt = std::function<bool(bool on, QString* error)>;
+    void SetCatPtt(CatPtt ptt);
+    // Opens the PTT the settings name, released unless transmitting; also when what
+    // stands behind CAT PTT has changed.
+    void ApplyPtt();
+
 signals:
     void ErrorOccurred(const QString& message);
 
@@ -44,12 +55,15 @@ private:
     void OnTransmitChanged(bool transmitting);
     void OpenAudio();
     void CloseAudio();
-    void ApplyPtt();
+    void KeyPtt(bool keyed);
     void ReadInput();
     void FeedOutput();
 
     SoundCardModem* m_modem;
     std::unique_ptr<PttLine> m_ptt;
+    CatPtt m_catPtt;
+    bool m_cat = false;        // PTT through the radio's CAT, not a serial line
+    bool m_catKeyed = false;
     QAudioSource* m_source = nullptr;
     QAudioSink* m_sink = nullptr;
     QIODevice* m_input = nullptr;

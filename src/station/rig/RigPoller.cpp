@@ -77,6 +77,7 @@ void RigPoller::Run()
     std::unique_ptr<IRigLink> link = m_factory();
     bool connected = false;
     bool reported = false;
+    bool keyed = false;   // our CAT PTT is on: released before the link closes
     auto lost = [&](const QString& message) {
         if (connected || !reported)
             emit ConnectionChanged(false, message);
@@ -97,11 +98,15 @@ void RigPoller::Run()
                 continue;
             }
             {
-                // What was asked while the radio was away is out of date.
+                // What was asked while the radio was away is out of date, except a PTT
+                // release: a transmitter must never be left keyed.
                 const std::lock_guard lock(m_mutex);
+                const bool release = m_pending.ptt == false;
                 m_pending = {};
                 m_pending.serial = m_serial;
-                m_hasCommand = false;
+                if (release)
+                    m_pending.ptt = false;
+                m_hasCommand = release;
             }
             connected = true;
             reported = true;
@@ -117,8 +122,8 @@ void RigPoller::Run()
         }
         // A refused command leaves the link open: the reading that follows shows the
         // operator what the radio did instead.
-        if (commands.ptt)
-            link->SetPtt(*commands.ptt, &error);
+        if (commands.ptt && link->SetPtt(*commands.ptt, &error))
+            keyed = *commands.ptt;
         if (link->IsOpen() && commands.hz)
             link->SetFrequency(*commands.hz, &error);
         if (link->IsOpen() && commands.mode)
@@ -134,5 +139,7 @@ void RigPoller::Run()
         emit StateRead(state.frequencyHz, state.mode, commands.serial);
         Sleep(m_pollMs, true);
     }
+    if (keyed && link->IsOpen())
+        link->SetPtt(false, nullptr);
     link->Close();
 }

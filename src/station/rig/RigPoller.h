@@ -33,7 +33,9 @@ public:
 // Commands never wait: they are left for the worker, which sends them before its next
 // reading. Commands of one kind coalesce, the latest wins (a dial of band keys ends
 // with one change of frequency). Commands given while the radio is unreachable are
-// dropped: when it comes back the log follows the radio, not the other way round.
+// dropped: when it comes back the log follows the radio, not the other way round. A
+// PTT release is the exception: it is kept until the radio takes it, and a PTT this
+// poller keyed is released before the worker ends.
 class RigPoller final : public QObject, public IRigCommands
 {
     Q_OBJECT
