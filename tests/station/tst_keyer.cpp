@@ -7,6 +7,11 @@
 
 #include <QTest>
 
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 // Records the line state set at every tick: '1' down, '0' up, '-' untouched.
 class FakeLine final : public TKeyLine
 {
@@ -70,6 +75,7 @@ private slots:
     void autoCall_data();
     void autoCall();
     void stopWaitsForRunningTick();
+    void lateTickMergesTheMissedDeadlines();
 };
 
 // Every pattern must be the character's code written by the rule: dot "1", dash
@@ -315,6 +321,36 @@ void TestKeyer::stopWaitsForRunningTick()
     timer.Stop();
     QVERIFY(finished);
     QVERIFY(!timer.Enabled());
+}
+
+// A tick that overruns several deadlines is followed by ticks on the deadlines still
+// ahead, one interval apart, never by a burst that would key the missed units back to back.
+void TestKeyer::lateTickMergesTheMissedDeadlines()
+{
+    THiResTimer timer;
+    std::atomic<int> ticks{0};
+    std::array<std::chrono::steady_clock::time_point, 4> at{};
+    timer.SetInterval(std::chrono::milliseconds(10));
+    timer.SetOnTimer([&] {
+        const int n = ticks;
+        if (n < int(at.size()))
+            at[n] = std::chrono::steady_clock::now();
+        ticks = n + 1;
+        if (n == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(45));
+    });
+    timer.Start();
+    while (ticks < int(at.size()))
+        std::this_thread::yield();
+    timer.Stop();
+    // Due at 10 ms, the first tick ran to 55 ms or later: the deadlines of 20 to 50 ms
+    // merged into it.
+    QVERIFY2(timer.Merged() >= 4, qPrintable(QString::number(timer.Merged())));
+    const auto apart = [&](int a, int b) {
+        return std::chrono::duration_cast<std::chrono::microseconds>(at[b] - at[a]).count();
+    };
+    for (int n = 2; n < int(at.size()); ++n)
+        QVERIFY2(apart(n - 1, n) >= 2000, qPrintable(QStringLiteral("ticks %1 and %2: %3 us apart").arg(n).arg(n + 1).arg(apart(n - 1, n))));
 }
 
 QTEST_APPLESS_MAIN(TestKeyer)
