@@ -7,6 +7,10 @@
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
 
 // tarvox-cli cw end to end, on the recording stand-in line: every key-line write is
 // one '1' or '0' in a file, so the whole keying can be read back.
@@ -21,6 +25,8 @@ private slots:
     void refusals();
     void signalReleasesLine_data();
     void signalReleasesLine();
+    void realUartIsReleased_data();
+    void realUartIsReleased();
 
 private:
     QTemporaryDir m_dir;
@@ -118,6 +124,56 @@ void TestCwCommand::signalReleasesLine()
         QCOMPARE(process.exitCode(), exitCode);
     }
     QVERIFY(ReadAll(record).endsWith('0'));
+}
+
+// The same on the machine's first UART, read back through its modem-control bits, where
+// there is one: DTR is up after a normal end and after SIGTERM with the key down.
+void TestCwCommand::realUartIsReleased_data()
+{
+    QTest::addColumn<bool>("terminate");
+    QTest::newRow("last unit sent") << false;
+    QTest::newRow("SIGTERM with the key down") << true;
+}
+
+void TestCwCommand::realUartIsReleased()
+{
+    QFETCH(bool, terminate);
+    const char* device = "/dev/ttyS0";
+    const int fd = ::open(device, O_RDWR | O_NOCTTY | O_NONBLOCK);
+    int bits = 0;
+    if (fd < 0 || ::ioctl(fd, TIOCMGET, &bits) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        QSKIP("no UART at /dev/ttyS0 whose lines can be read back");
+    }
+    // Our own open raised DTR; the line starts up, as the program leaves it.
+    const int dtr = TIOCM_DTR;
+    ::ioctl(fd, TIOCMBIC, &dtr);
+    const auto keyDown = [fd] {
+        int state = 0;
+        return ::ioctl(fd, TIOCMGET, &state) == 0 && (state & TIOCM_DTR);
+    };
+
+    QProcess process;
+    process.start(QStringLiteral(TARVOX_BINARY_DIR "/src/tarvox-cli"),
+                  {u"cw"_qs, u"--port"_qs, QString::fromLatin1(device), u"--wpm"_qs, terminate ? u"14"_qs : u"60"_qs,
+                   terminate ? QString(200, u'0') : u"EE"_qs});
+    QVERIFY(process.waitForStarted());
+    bool keyed = false;
+    const QDeadlineTimer patience(20000);
+    while (!keyed && !patience.hasExpired() && process.state() != QProcess::NotRunning) {
+        keyed = keyDown();
+        if (!keyed)
+            ::usleep(200);
+    }
+    if (terminate && keyed)
+        ::kill(pid_t(process.processId()), SIGTERM);
+    QVERIFY(process.waitForFinished(20000));
+    const bool downAtTheEnd = keyDown();
+    ::close(fd);
+    QVERIFY(keyed);
+    QCOMPARE(process.exitStatus(), terminate ? QProcess::CrashExit : QProcess::NormalExit);
+    QVERIFY(!downAtTheEnd);
 }
 
 QTEST_GUILESS_MAIN(TestCwCommand)
