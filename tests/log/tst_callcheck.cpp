@@ -93,6 +93,8 @@ private slots:
     void ReceivedCarriedOver_data();
     void ReceivedCarriedOver();
     void CallCheckCellsReadWhole();
+    void LocatorCarriedOver_data();
+    void LocatorCarriedOver();
     void ManualEntryFlags_data();
     void ManualEntryFlags();
     void LogMatchesCrowdOutTheMasterList();
@@ -251,6 +253,43 @@ void TestCallCheck::ReceivedCarriedOver()
     QVERIFY(!entry->ReceivedTyped());
     QTest::keyClick(entry->CallField(), Qt::Key_X);
     QCOMPARE(entry->ReceivedField()->text(), QString());
+}
+
+void TestCallCheck::LocatorCarriedOver_data()
+{
+    QTest::addColumn<QString>("typed"); // in the locator field before the call, "" for nothing
+    QTest::addColumn<QString>("shown"); // in the locator field once the worked call is typed
+    QTest::newRow("untouched") << QString() << u"IN73DM"_qs;
+    QTest::newRow("typed by the operator") << u"in70"_qs << u"IN70"_qs;
+}
+
+// In a locator contest the worked call brings its last locator, as the received field
+// brings its exchange, and never over what the operator typed.
+void TestCallCheck::LocatorCarriedOver()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    WindowFixture f;
+    QVERIFY(f.StartShown());
+    CreateContest(f, u"Nacional de V-U-SHF"_qs, u"v"_qs, u"IN80EK"_qs);
+    QsoEntryBox* entry = f.window->Qso()->Entry();
+    QLineEdit* locator = entry->LocatorField();
+    entry->CallField()->setFocus();
+    QTest::keyClicks(entry->CallField(), u"EA1AAA"_qs);
+    QTest::keyClick(entry->CallField(), Qt::Key_Space);
+    QTest::keyClicks(entry->ReceivedField(), u"59"_qs);
+    locator->setFocus();
+    QTest::keyClicks(locator, u"in73dm"_qs);
+    QTest::keyClick(locator, Qt::Key_Return);
+    QCOMPARE(f.window->Session().Log().Grid().QsoCount(), 1);
+
+    if (!typed.isEmpty()) {
+        locator->setFocus();
+        QTest::keyClicks(locator, typed);
+    }
+    TypeCall(entry, u"EA1AAA"_qs);
+    QCOMPARE(locator->text(), shown);
+    QCOMPARE(entry->LocatorTyped(), !typed.isEmpty());
 }
 
 void TestCallCheck::ManualEntryFlags_data()
