@@ -1,5 +1,7 @@
 #include "station/SoundTonePlayer.h"
 
+#include "station/modem/ModemSoundCard.h"
+
 #include <QAudioSink>
 #include <QMediaDevices>
 
@@ -12,20 +14,6 @@ namespace {
 
 constexpr double Level = 0.4;
 constexpr double RampSeconds = 0.005;
-
-QAudioFormat ChooseFormat(const QAudioDevice& device)
-{
-    QAudioFormat format;
-    format.setSampleRate(8000);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    if (device.isFormatSupported(format))
-        return format;
-    format = device.preferredFormat();
-    if (format.sampleFormat() != QAudioFormat::Int16 && format.sampleFormat() != QAudioFormat::Float)
-        format.setSampleFormat(QAudioFormat::Int16);
-    return format;
-}
 
 } // namespace
 
@@ -122,7 +110,7 @@ bool SoundTonePlayer::Open()
     const QAudioDevice device = m_output();
     if (device.isNull())
         return false;
-    const QAudioFormat format = ChooseFormat(device);
+    const QAudioFormat format = ModemSoundCard::ChooseFormat(device);
     m_source = new ToneSource(format, this);
     m_sink = new QAudioSink(device, format, this);
     connect(m_sink, &QAudioSink::stateChanged, this, [this](QAudio::State state) {

@@ -32,8 +32,9 @@ QString CardName(const QString& id)
     return id == u"0" ? QStringLiteral("primaria") : QStringLiteral("secundaria");
 }
 
-// Mono 16-bit at 8000 Hz when the card takes it, otherwise the card's own format.
-QAudioFormat ChooseFormat(const QAudioDevice& device)
+} // namespace
+
+QAudioFormat ModemSoundCard::ChooseFormat(const QAudioDevice& device)
 {
     QAudioFormat format;
     format.setSampleRate(8000);
@@ -46,8 +47,6 @@ QAudioFormat ChooseFormat(const QAudioDevice& device)
         format.setSampleFormat(QAudioFormat::Int16);
     return format;
 }
-
-} // namespace
 
 ModemSoundCard::ModemSoundCard(SoundCardModem* modem, QObject* parent)
     : QObject(parent)

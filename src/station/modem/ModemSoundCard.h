@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAudioDevice>
 #include <QAudioFormat>
 #include <QObject>
 #include <QString>
@@ -31,6 +32,10 @@ class ModemSoundCard : public QObject
 
 public:
     static constexpr int BlockMilliseconds = 20;   // one block of the card's buffers
+
+    // Mono 16-bit at 8000 Hz when the card takes it, otherwise the card's own format
+    // (as 16-bit or float samples).
+    static QAudioFormat ChooseFormat(const QAudioDevice& device);
 
     explicit ModemSoundCard(SoundCardModem* modem, QObject* parent = nullptr);
     ~ModemSoundCard() override;
