@@ -124,7 +124,8 @@ PersonalSettings ConfigPage::Settings() const
         settings.messages[static_cast<size_t>(i)] = m_keyer->MessageField(i)->text();
     settings.soundCard = m_keyer->SoundCard()->currentIndex();
     settings.sideband = m_keyer->Sideband()->currentIndex();
-    settings.pttPort = m_keyer->PttPort()->currentIndex();
+    settings.catPtt = m_keyer->PttPort()->currentIndex() == PersonalSettings::PttPortCat;
+    settings.pttPort = settings.catPtt ? 0 : m_keyer->PttPort()->currentIndex();
     settings.pttLine = m_keyer->PttLine()->currentIndex();
     settings.viewType = m_viewType;
     return settings;
@@ -149,7 +150,7 @@ void ConfigPage::ApplySettings(const PersonalSettings& settings)
         m_keyer->MessageField(i)->setText(settings.messages[static_cast<size_t>(i)]);
     SelectIndex(m_keyer->SoundCard(), settings.soundCard);
     SelectIndex(m_keyer->Sideband(), settings.sideband);
-    SelectIndex(m_keyer->PttPort(), settings.pttPort);
+    SelectIndex(m_keyer->PttPort(), settings.catPtt ? PersonalSettings::PttPortCat : settings.pttPort);
     SelectIndex(m_keyer->PttLine(), settings.pttLine);
     m_viewType = settings.viewType;
     emit ViewTypeApplied(m_viewType);

@@ -19,7 +19,8 @@ QStringList PersonalSettings::ToLines() const
           << (anyKeyStopsAutoCall ? QStringLiteral("1") : QStringLiteral("0"));
     for (const QString& message : messages)
         lines << message;
-    lines << QString::number(soundCard) << QString::number(sideband) << QString::number(pttPort)
+    // With CAT PTT, older readers of line 20 see no port.
+    lines << QString::number(soundCard) << QString::number(sideband) << QString::number(catPtt ? 0 : pttPort)
           << QString::number(pttLine) << QString::number(viewType);
     return lines;
 }

@@ -31,6 +31,7 @@ LoadResult Load(const QString& programFolder)
         return result;
     result.read = true;
     result.settings = PersonalSettings::FromLines(lines, FileName(), &result.problems);
+    result.settings.catPtt = ReadCatPtt(lines);
     result.versionChanged = NeedsRefresh(lines);
     return result;
 }
@@ -39,8 +40,9 @@ namespace {
 
 constexpr int FormsLine = PersonalSettings::LineCount + 1; // index of line 24
 constexpr int RigLine = FormsLine + 2;                       // index of line 26
+constexpr int CatPttLine = RigLine + 5;                      // index of line 31
 
-QStringList Tail(const ExportForms& forms, const RigSettings& rig);
+QStringList Tail(const ExportForms& forms, const RigSettings& rig, bool catPtt);
 
 } // namespace
 
@@ -49,7 +51,7 @@ bool Save(const QString& programFolder, const PersonalSettings& settings, QStrin
     QStringList lines = settings.ToLines();
     QStringList old;
     TextFile::ReadLines(programFolder + FileName(), old);
-    lines << VersionLabel() << Tail(ReadExportForms(old), ReadRigSettings(old));
+    lines << VersionLabel() << Tail(ReadExportForms(old), ReadRigSettings(old), settings.catPtt);
     return TextFile::WriteLines(programFolder + FileName(), lines, error);
 }
 
@@ -101,12 +103,26 @@ RigSettings ReadRigSettings(const QStringList& lines)
     return rig;
 }
 
+namespace {
+
+QStringList AllRigLines(const RigSettings& rig)
+{
+    return {QString::number(static_cast<int>(rig.kind)), QString::number(rig.model), rig.port,
+            QString::number(rig.speed), rig.address};
+}
+
+} // namespace
+
 QStringList RigSettingLines(const RigSettings& rig)
 {
     if (rig == RigSettings())
         return {};
-    return {QString::number(static_cast<int>(rig.kind)), QString::number(rig.model), rig.port,
-            QString::number(rig.speed), rig.address};
+    return AllRigLines(rig);
+}
+
+bool ReadCatPtt(const QStringList& lines)
+{
+    return lines.size() > CatPttLine && lines.at(CatPttLine) == u"1";
 }
 
 RigSettings LoadRigSettings(const QString& programFolder)
@@ -119,8 +135,11 @@ RigSettings LoadRigSettings(const QString& programFolder)
 
 namespace {
 
-QStringList Tail(const ExportForms& forms, const RigSettings& rig)
+QStringList Tail(const ExportForms& forms, const RigSettings& rig, bool catPtt)
 {
+    if (catPtt)
+        return QStringList{CabrilloLine(forms.cabrillo3), AdifLine(forms.adif3)} + AllRigLines(rig)
+               + QStringList{u"1"_s};
     const QStringList rigLines = RigSettingLines(rig);
     if (rigLines.isEmpty())
         return ExportFormLines(forms);
@@ -152,7 +171,7 @@ bool SaveTail(const QString& programFolder, const std::function<QStringList(cons
 
 bool SaveRigSettings(const QString& programFolder, const RigSettings& rig, QString* error)
 {
-    return SaveTail(programFolder, [&rig](const QStringList& lines) { return Tail(ReadExportForms(lines), rig); },
+    return SaveTail(programFolder, [&rig](const QStringList& lines) { return Tail(ReadExportForms(lines), rig, ReadCatPtt(lines)); },
                     u"el equipo"_s, error);
 }
 
@@ -179,7 +198,7 @@ bool SaveExportForms(const QString& programFolder, const ExportForms& forms, QSt
                      u"\"Guardar configuración personal\" y vuelva a elegir el formato."_s;
         return false;
     }
-    lines = lines.mid(0, FormsLine) + Tail(forms, ReadRigSettings(lines));
+    lines = lines.mid(0, FormsLine) + Tail(forms, ReadRigSettings(lines), ReadCatPtt(lines));
     return TextFile::WriteLines(path, lines, error);
 }
 

@@ -8,7 +8,9 @@
 
 // tarvox.ini in the program folder: the 22 settings lines and the version line, then
 // the export forms (ExportForms) when the operator has chosen other than the designed ones,
-// then the rig (lines 26 to 30) when one is configured.
+// then the rig (lines 26 to 30) when one is configured, then the CAT PTT choice (line 31)
+// when it is on. Each later line is written only when needed, with the lines before it
+// to keep its place, so a file with the designed choices keeps its designed 23 lines.
 namespace SettingsFile {
 
 // The log forms chosen in the export box of the "Utilidades" page. Line 24 "Cabrillo 3.0"
@@ -30,9 +32,10 @@ ExportForms ReadExportForms(const QStringList& lines);
 QStringList ExportFormLines(const ExportForms& forms);
 // The forms of the folder's tarvox.ini; the designed forms when it cannot be read.
 ExportForms LoadExportForms(const QString& programFolder);
-// Stores the forms in tarvox.ini, keeping its first 23 lines as they are. No file: one
-// with the built-in settings is written. A file of fewer than 23 lines (damaged, or of
-// a version before the version line) is left alone: false with a Spanish error.
+// Stores the forms in tarvox.ini, keeping its first 23 lines as they are, the rig and the
+// CAT PTT line. No file: one with the built-in settings is written. A file of fewer than
+// 23 lines (damaged, or of a version before the version line) is left alone: false with
+// a Spanish error.
 bool SaveExportForms(const QString& programFolder, const ExportForms& forms, QString* error = nullptr);
 
 // The rig of the "Equipo (CAT):" group, lines 26 to 30: connection (0 none, 1 a model on
@@ -43,8 +46,14 @@ bool SaveExportForms(const QString& programFolder, const ExportForms& forms, QSt
 RigSettings ReadRigSettings(const QStringList& lines);
 QStringList RigSettingLines(const RigSettings& rig);
 RigSettings LoadRigSettings(const QString& programFolder);
-// Stores the rig in tarvox.ini as SaveExportForms stores the forms, keeping the forms.
+// Stores the rig in tarvox.ini as SaveExportForms stores the forms, keeping the forms
+// and the CAT PTT line.
 bool SaveRigSettings(const QString& programFolder, const RigSettings& rig, QString* error = nullptr);
+
+// The CAT PTT choice (PersonalSettings::catPtt), line 31: "1" when on. Any other text,
+// or no such line, is off, and line 20 says the port as ever; on, line 20 is written as
+// "Ninguno" (0) for the readers that know the 22 lines only.
+bool ReadCatPtt(const QStringList& lines);
 
 QString FileName(); // "tarvox.ini"
 
@@ -64,8 +73,8 @@ bool NeedsRefresh(const QStringList& lines);
 
 LoadResult Load(const QString& programFolder);
 
-// Writes the 22 lines and the version line, replacing the file atomically; the export
-// forms the file holds are kept.
+// Writes the 22 lines and the version line, then the CAT PTT line when it is on,
+// replacing the file atomically; the export forms and the rig the file holds are kept.
 bool Save(const QString& programFolder, const PersonalSettings& settings, QString* error = nullptr);
 
 } // namespace SettingsFile

@@ -28,7 +28,8 @@ class TestSettings : public QObject
 
 private slots:
     void RoundTrip();
-    void CatPttIsLine20Nine();
+    void CatPttNeverReachesLine20_data();
+    void CatPttNeverReachesLine20();
     void LineBreaksInValuesNeverShiftTheLines_data();
     void LineBreaksInValuesNeverShiftTheLines();
     void NumericLines_data();
@@ -47,6 +48,9 @@ private slots:
     void RigLines_data();
     void RigLines();
     void RigKeepsItsPlaceBesideTheOtherLines();
+    void CatPttLine_data();
+    void CatPttLine();
+    void CatPttKeepsItsPlaceBesideTheOtherLines();
 };
 
 void TestSettings::RoundTrip()
@@ -77,15 +81,34 @@ void TestSettings::RoundTrip()
     QVERIFY(problems.isEmpty());
 }
 
-// CAT PTT travels as the index after the designed eight ports.
-void TestSettings::CatPttIsLine20Nine()
+void TestSettings::CatPttNeverReachesLine20_data()
 {
+    QTest::addColumn<int>("pttPort");
+    QTest::addColumn<bool>("catPtt");
+    QTest::addColumn<QString>("line20");
+    QTest::newRow("no PTT") << 0 << false << u"0"_qs;
+    QTest::newRow("COM 8") << 8 << false << u"8"_qs;
+    QTest::newRow("CAT") << 0 << true << u"0"_qs;
+    QTest::newRow("CAT over a port") << 3 << true << u"0"_qs;
+    QTest::newRow("CAT as the selector's index") << PersonalSettings::PttPortCat << true << u"0"_qs;
+}
+
+// The 22 lines, which every contest file copies, hold the designed ports only: with CAT
+// PTT line 20 says "Ninguno", and read back it is a port choice without CAT.
+void TestSettings::CatPttNeverReachesLine20()
+{
+    QFETCH(int, pttPort);
+    QFETCH(bool, catPtt);
     PersonalSettings settings;
-    settings.pttPort = PersonalSettings::PttPortCat;
+    settings.pttPort = pttPort;
+    settings.catPtt = catPtt;
     const QStringList lines = settings.ToLines();
-    QCOMPARE(lines.at(19), u"9"_qs);
+    QCOMPARE(lines.size(), PersonalSettings::LineCount);
+    QTEST(lines.at(19), "line20");
     QStringList problems;
-    QCOMPARE(PersonalSettings::FromLines(lines, u"tarvox.ini"_qs, &problems).pttPort, 9);
+    const PersonalSettings read = PersonalSettings::FromLines(lines, u"prueba.tvx2"_qs, &problems);
+    QCOMPARE(read.pttPort, lines.at(19).toInt());
+    QVERIFY(!read.catPtt);
     QVERIFY(problems.isEmpty());
 }
 
@@ -167,7 +190,7 @@ void TestSettings::BadLinesKeepBuiltInAndAreReported_data()
     QTest::newRow("keyer port negative") << 6 << u"-1"_qs;
     QTest::newRow("sound card text") << 18 << u"uno"_qs;
     QTest::newRow("view type out of range") << 22 << u"2"_qs;
-    QTest::newRow("PTT port past CAT") << 20 << u"10"_qs;
+    QTest::newRow("PTT port past COM 8") << 20 << u"9"_qs;
     QTest::newRow("huge number") << 20 << u"99999999999999999999"_qs;
     // Junk from a damaged file: reported at once, quoting a short head of it.
     QTest::newRow("8 MiB of junk") << 7 << QString(8 << 20, u'x');
@@ -441,6 +464,95 @@ void TestSettings::RigKeepsItsPlaceBesideTheOtherLines()
     QString error;
     QVERIFY(!SettingsFile::SaveRigSettings(folder, rig, &error));
     QVERIFY2(error.contains(u"Guardar configuración personal"_qs), qPrintable(error));
+}
+
+void TestSettings::CatPttLine_data()
+{
+    QTest::addColumn<QString>("line20");
+    QTest::addColumn<QStringList>("tail"); // lines 24 on
+    QTest::addColumn<bool>("catPtt");
+    QTest::addColumn<int>("pttPort");
+    QTest::addColumn<int>("problems");
+    const QStringList rigLines{u"Cabrillo 2.0"_qs, u"ADIF clásico"_qs, u"2"_qs, u"0"_qs, QString(), u"9600"_qs,
+                               u"shack:4533"_qs};
+    QTest::newRow("older file") << u"3"_qs << QStringList() << false << 3 << 0;
+    QTest::newRow("rig, no line 31") << u"3"_qs << rigLines << false << 3 << 0;
+    QTest::newRow("CAT") << u"0"_qs << (rigLines + QStringList{u"1"_qs}) << true << 0 << 0;
+    // Line 31 decides, whatever port line 20 names.
+    QTest::newRow("CAT over a port") << u"5"_qs << (rigLines + QStringList{u"1"_qs}) << true << 5 << 0;
+    QTest::newRow("off") << u"5"_qs << (rigLines + QStringList{u"0"_qs}) << false << 5 << 0;
+    QTest::newRow("foreign text") << u"5"_qs << (rigLines + QStringList{u" 1"_qs}) << false << 5 << 0;
+    QTest::newRow("line 20 of 9 is a bad line") << u"9"_qs << (rigLines + QStringList{u"1"_qs}) << true << 0 << 1;
+}
+
+void TestSettings::CatPttLine()
+{
+    QFETCH(QString, line20);
+    QFETCH(QStringList, tail);
+    QTemporaryDir dir;
+    const QString folder = dir.path() + u'/';
+    const QStringList lines = WithLine(20, line20) + QStringList{u"V 2.7"_qs} + tail;
+    QVERIFY(TextFile::WriteLines(folder + u"tarvox.ini"_qs, lines));
+    const SettingsFile::LoadResult loaded = SettingsFile::Load(folder);
+    QVERIFY(loaded.read);
+    QTEST(loaded.settings.catPtt, "catPtt");
+    QTEST(loaded.settings.pttPort, "pttPort");
+    QTEST(int(loaded.problems.size()), "problems");
+    QVERIFY(!loaded.versionChanged);
+    // The rig lines read the same with line 31 after them.
+    const QString address = tail.isEmpty() ? RigSettings::DefaultAddress() : u"shack:4533"_qs;
+    QCOMPARE(SettingsFile::ReadRigSettings(lines).address, address);
+}
+
+// CAT PTT on: line 20 is written as "Ninguno" and line 31 holds the choice, with the
+// forms and rig lines before it, even designed ones, to keep its place. Choosing an
+// export form or a rig keeps it; off again, the file is what it was without it.
+void TestSettings::CatPttKeepsItsPlaceBesideTheOtherLines()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + u'/';
+    const QString path = folder + u"tarvox.ini"_qs;
+    PersonalSettings settings;
+    settings.callsign = u"EA7XYZ"_qs;
+    settings.catPtt = true;
+    QVERIFY(SettingsFile::Save(folder, settings));
+    QStringList lines;
+    QVERIFY(TextFile::ReadLines(path, lines));
+    const QStringList designed = settings.ToLines() + QStringList{u"V 2.7"_qs};
+    QCOMPARE(lines.at(19), u"0"_qs);
+    QCOMPARE(lines, designed + QStringList({u"Cabrillo 2.0"_qs, u"ADIF clásico"_qs, u"0"_qs, u"0"_qs, QString(),
+                                            u"9600"_qs, u"localhost:4532"_qs, u"1"_qs}));
+    SettingsFile::LoadResult loaded = SettingsFile::Load(folder);
+    QCOMPARE(loaded.problems, QStringList());
+    QCOMPARE(loaded.settings, settings);
+    QCOMPARE(SettingsFile::LoadRigSettings(folder), RigSettings());
+    QCOMPARE(SettingsFile::LoadExportForms(folder), SettingsFile::ExportForms());
+
+    RigSettings rig;
+    rig.kind = RigSettings::Kind::Serial;
+    rig.model = 3073;
+    rig.port = u"/dev/ttyUSB0"_qs;
+    QVERIFY(SettingsFile::SaveRigSettings(folder, rig));
+    QVERIFY(SettingsFile::SaveExportForms(folder, {false, true}));
+    QVERIFY(TextFile::ReadLines(path, lines));
+    QCOMPARE(lines, designed + QStringList({u"Cabrillo 2.0"_qs, u"ADIF 3"_qs, u"1"_qs, u"3073"_qs,
+                                            u"/dev/ttyUSB0"_qs, u"9600"_qs, u"localhost:4532"_qs, u"1"_qs}));
+    QVERIFY(SettingsFile::Load(folder).settings.catPtt);
+    // No rig any more: the choice stays (the console says there is no rig to key).
+    QVERIFY(SettingsFile::SaveRigSettings(folder, RigSettings()));
+    QVERIFY(SettingsFile::Load(folder).settings.catPtt);
+    QCOMPARE(SettingsFile::LoadRigSettings(folder), RigSettings());
+
+    settings.catPtt = false;
+    settings.pttPort = 2;
+    QVERIFY(SettingsFile::Save(folder, settings));
+    QVERIFY(TextFile::ReadLines(path, lines));
+    QCOMPARE(lines, settings.ToLines() + QStringList({u"V 2.7"_qs, u"Cabrillo 2.0"_qs, u"ADIF 3"_qs}));
+    loaded = SettingsFile::Load(folder);
+    QCOMPARE(loaded.settings, settings);
+    QVERIFY(SettingsFile::SaveExportForms(folder, {}));
+    QVERIFY(TextFile::ReadLines(path, lines));
+    QCOMPARE(lines.size(), 23);
 }
 
 QTEST_APPLESS_MAIN(TestSettings)

@@ -8,6 +8,8 @@
 #include "app/KeyerSettingsBox.h"
 #include "app/RigControl.h"
 #include "app/StatusPanels.h"
+#include "app/TextFile.h"
+#include "log/ContestFile.h"
 #include "log/QsoEntryBox.h"
 #include "log/QsoPage.h"
 #include "station/DigitalConsole.h"
@@ -109,6 +111,7 @@ private slots:
     void receivesPsk31();
     void sendsF1InPsk();
     void catPtt();
+    void catPttIsKeptAfterTheDesignedLines();
 };
 
 // From PSK with the console tab in front to another mode.
@@ -454,6 +457,55 @@ void TestDigitalConsole::catPtt()
     QTRY_COMPARE(daemon.Ptt(), u"0"_qs);
     QCOMPARE(f.Console()->ErrorLabel()->text(), QString());
     QVERIFY(f.dialogs.messages.isEmpty());
+}
+
+// "CAT (equipo)" reaches neither the contest file nor line 20 of tarvox.ini, which the
+// older readers share: both say "Ninguno", and tarvox.ini keeps the choice in line 31.
+// At the next start line 31 chooses CAT whatever line 20 says; without it line 20 does.
+void TestDigitalConsole::catPttIsKeptAfterTheDesignedLines()
+{
+    ConsoleFixture f;
+    QVERIFY(f.StartShown());
+    KeyerSettingsBox* keyer = f.window->Config()->Keyer();
+    keyer->PttPort()->setCurrentIndex(PersonalSettings::PttPortCat);
+    QCOMPARE(f.Modem().PttPort(), u"CAT"_qs);
+    f.Open(u"PSK"_qs);
+    if (QTest::currentTestFailed())
+        return;
+    QStringList contest;
+    QVERIFY(TextFile::ReadLines(f.Path(u"exp.tvx2"_qs), contest));
+    QCOMPARE(contest.size(), ContestFileData::HeaderLineCount);
+    QCOMPARE(contest.at(19), u"0"_qs);
+
+    f.window->Pages()->setCurrentWidget(f.window->Config());
+    f.Click(f.window->Config()->SaveButton());
+    QVERIFY(f.dialogs.messages.last().startsWith(u"Se ha guardado la nueva configuración"_qs));
+    QStringList saved;
+    QVERIFY(TextFile::ReadLines(f.Path(u"tarvox.ini"_qs), saved));
+    QCOMPARE(saved.size(), 31);
+    QCOMPARE(saved.at(19), u"0"_qs);
+    QCOMPARE(saved.at(22), u"V 2.7"_qs);
+    QCOMPARE(saved.at(30), u"1"_qs);
+
+    const auto restart = [&f](const QStringList& lines) {
+        f.window.reset();
+        QVERIFY(TextFile::WriteLines(f.Path(u"tarvox.ini"_qs), lines));
+        f.dialogs.messages.clear();
+        QVERIFY(f.Start());
+        QVERIFY2(f.dialogs.messages.isEmpty(), qPrintable(f.dialogs.messages.join(u" | "_qs)));
+    };
+    saved[19] = u"4"_qs;
+    restart(saved);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(f.window->Config()->Keyer()->PttPort()->currentText(), u"CAT (equipo)"_qs);
+    QCOMPARE(f.Modem().PttPort(), u"CAT"_qs);
+    // A file of before line 31.
+    restart(saved.mid(0, 23));
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(f.window->Config()->Keyer()->PttPort()->currentText(), u"COM 4"_qs);
+    QCOMPARE(f.Modem().PttPort(), u"COM4"_qs);
 }
 
 QTEST_MAIN(TestDigitalConsole)
