@@ -159,10 +159,19 @@ void TestCwCommand::realUartIsReleased()
                   {u"cw"_qs, u"--port"_qs, QString::fromLatin1(device), u"--wpm"_qs, terminate ? u"14"_qs : u"60"_qs,
                    terminate ? QString(200, u'0') : u"EE"_qs});
     QVERIFY(process.waitForStarted());
+    // The kernel raises DTR for a moment when the program opens the port, before the
+    // program can clear it: keying is a rise after a fall that follows a rise.
     bool keyed = false;
+    int changes = 0;
+    bool last = false;
     const QDeadlineTimer patience(20000);
     while (!keyed && !patience.hasExpired() && process.state() != QProcess::NotRunning) {
-        keyed = keyDown();
+        const bool down = keyDown();
+        if (down != last) {
+            ++changes;
+            last = down;
+        }
+        keyed = changes >= 3;
         if (!keyed)
             ::usleep(200);
     }
