@@ -78,8 +78,11 @@ int NeighbourWindows(const QByteArray& received, const QByteArray& wanted, const
     int windows = 0;
     for (qsizetype i = 0; i + 8 <= received.size(); ++i) {
         const QByteArray window = received.mid(i, 8);
-        if (neighbour.contains(window) && !wanted.contains(window))
+        if (neighbour.contains(window) && !wanted.contains(window)) {
             ++windows;
+            if (qEnvironmentVariableIsSet("TARVOX_BENCH_VERBOSE"))
+                std::fprintf(stderr, "neighbour window [%s]\n", window.constData());
+        }
     }
     return windows;
 }
