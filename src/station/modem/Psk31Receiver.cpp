@@ -65,11 +65,14 @@ constexpr float TimingJump = 2.0f;
 constexpr float SnrAlpha = 1.0f / 32.0f;
 // Quick enough to follow fading: the overlap taken out of a symbol scales with it.
 constexpr float AmplitudeAlpha = 1.0f / 4.0f;
-// A strong signal (symbol energy this many times the noise floor, about -4 dB in
-// 3 kHz) is decided against the path's gain fitted over the last symbols: the phase
-// loop cannot follow the phase of a fading path (0.5-1 Hz of Doppler spread), and
-// with little noise its averaging gains nothing. Weak signals keep the loop's 1 dB.
-constexpr float DifferentialRatio = 100.0f;
+// Symbols are decided against the path's gain fitted over the last symbols (the phase
+// loop cannot follow the phase of a fading path, 0.5-1 Hz of Doppler spread): over
+// FitLength of them (0.77 s), which averages the noise as well as the loop did, or
+// for a strong signal (symbol energy this many times the noise floor, about -4 dB in
+// 3 kHz) over StrongFitWindow (0.19 s), where the gain is nearly straight at 1 Hz of
+// spread (8 lose a third more on "poor" paths).
+constexpr float StrongRatio = 100.0f;
+constexpr int StrongFitWindow = 6;
 constexpr float MeanLevelAlpha = 1.0f / 64.0f;
 // Ones in a row that only a closing carrier gives (the longest code has 12 bits), and
 // the reversals in a row that begin a transmission.
@@ -424,9 +427,9 @@ void Psk31Receiver::DecideSymbol(Complex y)
         m_meanLevel += MeanLevelAlpha * (energy - m_meanLevel);
     else
         m_meanLevel = m_noiseFloor + LevelFade * (m_meanLevel - m_noiseFloor);
-    const bool differential = m_meanLevel > DifferentialRatio * m_noiseFloor;
-    const bool fittedBit = FitDecision(y);
-    DecodeBit(differential ? fittedBit : decision == m_previousDecision);
+    const bool strong = m_meanLevel > StrongRatio * m_noiseFloor;
+    const bool fittedBit = FitDecision(y, strong ? StrongFitWindow : FitLength);
+    DecodeBit(fittedBit);
     m_previousDecision = decision;
     const bool detected = DataDetected();
     if (detected && !m_wasDetected) {
@@ -438,16 +441,17 @@ void Psk31Receiver::DecideSymbol(Complex y)
     m_wasDetected = detected;
 }
 
-bool Psk31Receiver::FitDecision(Complex newest)
+bool Psk31Receiver::FitDecision(Complex newest, int window)
 {
     // In a deep fade the phase of the path swings round within a few symbols, and the
     // symbol before is no reference; the path's complex gain itself moves smoothly
-    // through the fade. A line fitted to the gains the last symbols came with (least
-    // squares, each weighted by the amplitude it carried) and extended to the symbol
-    // being decided follows it there.
+    // through the fade. A line fitted to the gains the last `window` symbols came
+    // with (least squares, each weighted by the amplitude it carried) and extended to
+    // the symbol being decided follows it there.
     double s0 = 0.0, s1 = 0.0, s2 = 0.0;
     std::complex<double> r0, r1;
-    for (int i = FitLength - m_fitFill; i < FitLength; ++i) {
+    const int count = std::min(m_fitFill, window);
+    for (int i = FitLength - count; i < FitLength; ++i) {
         const double carried = m_fitS[size_t(i)];
         const double t = i - FitLength;   // the symbol being decided at 0
         s0 += carried * carried;
@@ -458,7 +462,7 @@ bool Psk31Receiver::FitDecision(Complex newest)
     }
     Complex gain, slope;
     const double det = s0 * s2 - s1 * s1;
-    if (m_fitFill >= 3 && det > 1e-9 * s0 * s0) {
+    if (count >= 3 && det > 1e-9 * s0 * s0) {
         gain = Complex((r0 * s2 - r1 * s1) / det);
         slope = Complex((r1 * s0 - r0 * s1) / det);
     } else if (s0 > 0.0) {

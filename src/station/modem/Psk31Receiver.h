@@ -15,9 +15,10 @@
 //    to a fraction of a hertz, within +-20 Hz of the carrier;
 //  - data: a filter matched to the raised-cosine symbol, symbol timing from the
 //    energy of the matched filter output at each of the 16 sample phases, a
-//    decision-directed phase-locked loop that gives a coherent phase reference (for a
-//    strong signal, a line fitted to the path's gain over the last symbols, which
-//    follows a fading path), and differential decoding of the decisions, then Varicode.
+//    decision-directed phase-locked loop (for the coherence and S/N read-outs),
+//    decisions against a line fitted to the path's gain over the last symbols (which
+//    follows a fading path through its phase swings) and differential decoding of
+//    them, then Varicode.
 // Characters are delivered while the signal is detected and the symbols are coherent.
 class Psk31Receiver : public ModemReceiver
 {
@@ -45,7 +46,7 @@ private:
     void RunCarrierDetector();
     void MoveCarrier(double deltaHertz);
     void DecideSymbol(Complex y);
-    bool FitDecision(Complex newest);
+    bool FitDecision(Complex newest, int window);
     void DecodeBit(bool bit);
     double Now() const;
     bool DataDetected() const;
@@ -95,10 +96,8 @@ private:
     float m_signalLevel = 0.0f;  // symbol energy of the signal
     bool m_present = false;
     Complex m_pending;                 // the symbol awaiting its decision
-    // The path's gain over the last symbols, for decisions against a line fitted to it:
-    // 6 symbols (0.19 s) average the noise, and are short enough for the gain to be
-    // nearly straight at 1 Hz of Doppler spread (8 lose a third more on "poor" paths).
-    static constexpr int FitLength = 6;
+    // The path's gain over the last symbols, for decisions against a line fitted to it.
+    static constexpr int FitLength = 24;
     std::array<Complex, FitLength> m_fitY{};   // matched filter outputs, oldest first
     std::array<float, FitLength> m_fitS{};     // what each carried: its symbol and overlap
     int m_fitFill = 0;
