@@ -73,6 +73,11 @@ constexpr float AmplitudeAlpha = 1.0f / 4.0f;
 // spread (8 lose a third more on "poor" paths).
 constexpr float StrongRatio = 100.0f;
 constexpr int StrongFitWindow = 6;
+// The mean turn of the path's gain from one symbol to the next, averaged over about 30
+// symbols, up to 0.5 rad (2.5 Hz): decisions that are all wrong every other symbol
+// would agree with a turn of half a circle and keep it.
+constexpr float TurnAlpha = 0.03f;
+constexpr float MaximumTurn = 0.5f;
 constexpr float MeanLevelAlpha = 1.0f / 64.0f;
 // Ones in a row that only a closing carrier gives (the longest code has 12 bits), and
 // the reversals in a row that begin a transmission.
@@ -180,6 +185,8 @@ void Psk31Receiver::Reset()
     m_fitY.fill(Complex());
     m_fitS.fill(0.0f);
     m_fitFill = 0;
+    m_fitTurn = Complex();
+    m_fitPower = 0.0f;
     m_rawPending = Complex();
     m_fitDecision = 1.0f;
     m_fitGuess = 1.0f;
@@ -414,8 +421,14 @@ void Psk31Receiver::DecideSymbol(Complex y)
     if (m_noiseFloor <= 0.0f && m_sampleIndex >= m_floorFrom)
         m_noiseFloor = energy;
     const float shareLevel = PresenceShare * m_signalLevel;
+    const bool wasPresent = m_present;
     m_present = m_recentEnergy > PresenceRatio * m_noiseFloor
                 && m_recentEnergy > (m_inRun ? std::min(shareLevel, PresenceInFade * m_noiseFloor) : shareLevel);
+    if (m_present && !wasPresent) {
+        // The gain's turn is the new signal's, not what was there before it.
+        m_fitTurn = Complex();
+        m_fitPower = 0.0f;
+    }
     if (!m_present)
         m_noiseFloor += FloorAlpha * (energy - m_noiseFloor);
     if (m_present)
@@ -447,18 +460,32 @@ bool Psk31Receiver::FitDecision(Complex newest, int window)
     // symbol before is no reference; the path's complex gain itself moves smoothly
     // through the fade. A line fitted to the gains the last `window` symbols came
     // with (least squares, each weighted by the amplitude it carried) and extended to
-    // the symbol being decided follows it there.
+    // the symbol being decided follows it there. A frequency error the AFC leaves (or
+    // all of it, AFC off) turns the gain steadily, which no line over 24 symbols
+    // follows: over those the gains are turned back by the mean turn from symbol to
+    // symbol first. Not over the strong signal's 6, where a line follows a turn well
+    // enough, and where whatever came before the signal (a steady leak of a DC
+    // offset, say) would bias the first symbols.
+    // Trusted as far as the turn is steady: on noise, and at first, it is not.
+    const float steadiness = m_fitPower > 0.0f ? std::min(1.0f, std::abs(m_fitTurn) / m_fitPower) : 0.0f;
+    const float turnAngle = window > StrongFitWindow && std::norm(m_fitTurn) > 0.0f
+                                ? steadiness * std::clamp(std::arg(m_fitTurn), -MaximumTurn, MaximumTurn)
+                                : 0.0f;
+    const Complex perSymbol = std::polar(1.0f, turnAngle);
     double s0 = 0.0, s1 = 0.0, s2 = 0.0;
     std::complex<double> r0, r1;
     const int count = std::min(m_fitFill, window);
-    for (int i = FitLength - count; i < FitLength; ++i) {
+    Complex forward = perSymbol;   // turns the newest entry on to the symbol being decided
+    for (int i = FitLength - 1; i >= FitLength - count; --i) {
         const double carried = m_fitS[size_t(i)];
         const double t = i - FitLength;   // the symbol being decided at 0
+        const std::complex<double> y(m_fitY[size_t(i)] * forward);
+        forward *= perSymbol;
         s0 += carried * carried;
         s1 += carried * carried * t;
         s2 += carried * carried * t * t;
-        r0 += carried * std::complex<double>(m_fitY[size_t(i)]);
-        r1 += carried * t * std::complex<double>(m_fitY[size_t(i)]);
+        r0 += carried * y;
+        r1 += carried * t * y;
     }
     Complex gain, slope;
     const double det = s0 * s2 - s1 * s1;
@@ -468,7 +495,8 @@ bool Psk31Receiver::FitDecision(Complex newest, int window)
     } else if (s0 > 0.0) {
         gain = Complex(r0 / s0);
     }
-    const float next = (newest * std::conj(gain + slope)).real() >= 0.0f ? 1.0f : -1.0f;
+    const Complex gainNext = (gain + slope) * perSymbol;
+    const float next = (newest * std::conj(gainNext)).real() >= 0.0f ? 1.0f : -1.0f;
     const Complex z = m_rawPending - IsiRatio * gain * (m_fitDecision + next);
     const float decision = (z * std::conj(gain)).real() >= 0.0f ? 1.0f : -1.0f;
     const bool bit = decision == m_fitDecision;
@@ -477,10 +505,17 @@ bool Psk31Receiver::FitDecision(Complex newest, int window)
     // goes in with the guess at the next.
     if (m_fitFill > 0)
         m_fitS[FitLength - 1] += IsiRatio * (decision - m_fitGuess);
+    const float carried = decision + IsiRatio * (m_fitDecision + next);
+    if (m_fitFill > 0) {
+        const Complex before = m_fitY[FitLength - 1] * m_fitS[FitLength - 1];
+        const Complex now = m_rawPending * carried;
+        m_fitTurn += TurnAlpha * (now * std::conj(before) - m_fitTurn);
+        m_fitPower += TurnAlpha * (std::abs(now) * std::abs(before) - m_fitPower);
+    }
     std::rotate(m_fitY.begin(), m_fitY.begin() + 1, m_fitY.end());
     std::rotate(m_fitS.begin(), m_fitS.begin() + 1, m_fitS.end());
     m_fitY[FitLength - 1] = m_rawPending;
-    m_fitS[FitLength - 1] = decision + IsiRatio * (m_fitDecision + next);
+    m_fitS[FitLength - 1] = carried;
     m_fitFill = std::min(m_fitFill + 1, FitLength);
     m_fitDecision = decision;
     m_fitGuess = next;

@@ -101,6 +101,8 @@ private:
     std::array<Complex, FitLength> m_fitY{};   // matched filter outputs, oldest first
     std::array<float, FitLength> m_fitS{};     // what each carried: its symbol and overlap
     int m_fitFill = 0;
+    Complex m_fitTurn;                         // mean turn of the gain from symbol to symbol
+    float m_fitPower = 0.0f;                   // what it would be were the turn steady
     Complex m_rawPending;                      // the pending symbol, not turned by the loop
     float m_fitDecision = 1.0f;                // of the symbol decided last
     float m_fitGuess = 1.0f;                   // first guess at the pending symbol
