@@ -9,7 +9,7 @@
 // --seed picks another set of noise (the tables are made with seed 1), to check that a
 // change helps on noise it was not tuned on; --seeds sets how many sets of noise the
 // hf and overs tables average (5 unless told); --only runs the hf rows whose name
-// contains TEXT.
+// contains TEXT, and the overs rows whose "mode, channel S/N dB" does.
 #include "ChannelSimulator.h"
 #include "ModemBenchSignal.h"
 
@@ -78,8 +78,11 @@ int NeighbourWindows(const QByteArray& received, const QByteArray& wanted, const
     int windows = 0;
     for (qsizetype i = 0; i + 8 <= received.size(); ++i) {
         const QByteArray window = received.mid(i, 8);
-        if (neighbour.contains(window) && !wanted.contains(window))
+        if (neighbour.contains(window) && !wanted.contains(window)) {
             ++windows;
+            if (qEnvironmentVariableIsSet("TARVOX_BENCH_VERBOSE"))
+                std::fprintf(stderr, "neighbour window [%s]\n", window.constData());
+        }
     }
     return windows;
 }
@@ -206,7 +209,7 @@ int LostAtStart(const QByteArray& sent, const QByteArray& received)
     return lost;
 }
 
-void RunOvers(bool psk, bool rtty, unsigned firstSeed, int seeds)
+void RunOvers(bool psk, bool rtty, unsigned firstSeed, int seeds, const QString& only)
 {
     using namespace ModemBenchSignal;
     constexpr int Overs = 20;
@@ -231,6 +234,8 @@ void RunOvers(bool psk, bool rtty, unsigned firstSeed, int seeds)
     };
     for (const Row& row : rows) {
         if ((row.mode == SoundCardModem::ModePsk && !psk) || (row.mode != SoundCardModem::ModePsk && !rtty))
+            continue;
+        if (!only.isEmpty() && !QString::asprintf("%s %+.0f dB", row.name, row.snr).contains(only))
             continue;
         std::vector<float> stream;
         std::vector<double> starts;
@@ -338,7 +343,7 @@ int main(int argc, char* argv[])
     if (hfOnly || all)
         RunHf(psk, rtty, length, seed, seeds, option(u"--only"));
     if (oversOnly || all)
-        RunOvers(psk, rtty, seed, seeds);
+        RunOvers(psk, rtty, seed, seeds, option(u"--only"));
     if (!awgnOnly && !all)
         return 0;
     if (psk)

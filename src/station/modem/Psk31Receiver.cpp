@@ -49,6 +49,9 @@ constexpr float PresenceFastAlpha = 1.0f / 2.0f;
 // when nothing is present. A fading signal spends a fifth of its time 6 dB under its
 // mean: the share is far below that (-17 dB) so that fades do not cut characters.
 constexpr float PresenceShare = 0.02f;
+// Within a run a strong signal counts as present down to this many times the floor
+// (under the share): at +12 dB in 3 kHz its decisions hold 25 dB into a fade.
+constexpr float PresenceInFade = 8.0f;
 constexpr float LevelAlpha = 1.0f / 16.0f;
 constexpr float LevelFade = 0.9f;
 constexpr float FloorAlpha = 1.0f / 32.0f;
@@ -62,12 +65,24 @@ constexpr float TimingJump = 2.0f;
 constexpr float SnrAlpha = 1.0f / 32.0f;
 // Quick enough to follow fading: the overlap taken out of a symbol scales with it.
 constexpr float AmplitudeAlpha = 1.0f / 4.0f;
-// A strong signal (symbol energy this many times the noise floor, about -4 dB in
-// 3 kHz) is decoded differentially, symbol against symbol: the phase loop cannot
-// follow the phase of a fading path (0.5-1 Hz of Doppler spread), and with little
-// noise the loop's averaging gains nothing. Weak signals keep the loop's 1 dB.
-constexpr float DifferentialRatio = 100.0f;
+// Symbols are decided against the path's gain fitted over the last symbols (the phase
+// loop cannot follow the phase of a fading path, 0.5-1 Hz of Doppler spread): over
+// FitLength of them (0.77 s), which averages the noise as well as the loop did, or
+// for a strong signal (symbol energy this many times the noise floor, about -4 dB in
+// 3 kHz) over StrongFitWindow (0.19 s), where the gain is nearly straight at 1 Hz of
+// spread (8 lose a third more on "poor" paths).
+constexpr float StrongRatio = 100.0f;
+constexpr int StrongFitWindow = 6;
+// The mean turn of the path's gain from one symbol to the next, averaged over about 30
+// symbols, up to 0.5 rad (2.5 Hz): decisions that are all wrong every other symbol
+// would agree with a turn of half a circle and keep it.
+constexpr float TurnAlpha = 0.03f;
+constexpr float MaximumTurn = 0.5f;
 constexpr float MeanLevelAlpha = 1.0f / 64.0f;
+// Ones in a row that only a closing carrier gives (the longest code has 12 bits), and
+// the reversals in a row that begin a transmission.
+constexpr int PostambleOnes = 20;
+constexpr int PreambleZeros = 8;
 // Autocorrelation of the symbol pulse one symbol apart, against its energy.
 constexpr float IsiRatio = 1.0f / 6.0f;
 // Loop of the phase reference, per symbol: natural frequency 0.05 rad, damping 0.707.
@@ -167,7 +182,14 @@ void Psk31Receiver::Reset()
     m_lastSymbol = m_sampleIndex - 100;
     m_floorFrom = m_sampleIndex + DataDelay + 4 * SamplesPerSymbol;
     m_meanLevel = 0.0f;
-    m_previousZ = Complex();
+    m_fitY.fill(Complex());
+    m_fitS.fill(0.0f);
+    m_fitFill = 0;
+    m_fitTurn = Complex();
+    m_fitPower = 0.0f;
+    m_rawPending = Complex();
+    m_fitDecision = 1.0f;
+    m_fitGuess = 1.0f;
     m_theta = 0.0;
     m_omega = 0.0;
     m_quality = 0.0f;
@@ -187,6 +209,8 @@ void Psk31Receiver::Reset()
     m_overflow = false;
     m_spaceHeld = false;
     m_wasDetected = false;
+    m_ones = 0;
+    m_postamble = false;
     ClearHeld();
 }
 
@@ -396,7 +420,15 @@ void Psk31Receiver::DecideSymbol(Complex y)
     // their silent start it would be near zero and call anything present.
     if (m_noiseFloor <= 0.0f && m_sampleIndex >= m_floorFrom)
         m_noiseFloor = energy;
-    m_present = m_recentEnergy > PresenceRatio * m_noiseFloor && m_recentEnergy > PresenceShare * m_signalLevel;
+    const float shareLevel = PresenceShare * m_signalLevel;
+    const bool wasPresent = m_present;
+    m_present = m_recentEnergy > PresenceRatio * m_noiseFloor
+                && m_recentEnergy > (m_inRun ? std::min(shareLevel, PresenceInFade * m_noiseFloor) : shareLevel);
+    if (m_present && !wasPresent) {
+        // The gain's turn is the new signal's, not what was there before it.
+        m_fitTurn = Complex();
+        m_fitPower = 0.0f;
+    }
     if (!m_present)
         m_noiseFloor += FloorAlpha * (energy - m_noiseFloor);
     if (m_present)
@@ -408,10 +440,9 @@ void Psk31Receiver::DecideSymbol(Complex y)
         m_meanLevel += MeanLevelAlpha * (energy - m_meanLevel);
     else
         m_meanLevel = m_noiseFloor + LevelFade * (m_meanLevel - m_noiseFloor);
-    const bool differential = m_meanLevel > DifferentialRatio * m_noiseFloor;
-    const bool differentialBit = (z * std::conj(m_previousZ)).real() >= 0.0f;
-    m_previousZ = z;
-    DecodeBit(differential ? differentialBit : decision == m_previousDecision);
+    const bool strong = m_meanLevel > StrongRatio * m_noiseFloor;
+    const bool fittedBit = FitDecision(y, strong ? StrongFitWindow : FitLength);
+    DecodeBit(fittedBit);
     m_previousDecision = decision;
     const bool detected = DataDetected();
     if (detected && !m_wasDetected) {
@@ -423,6 +454,75 @@ void Psk31Receiver::DecideSymbol(Complex y)
     m_wasDetected = detected;
 }
 
+bool Psk31Receiver::FitDecision(Complex newest, int window)
+{
+    // In a deep fade the phase of the path swings round within a few symbols, and the
+    // symbol before is no reference; the path's complex gain itself moves smoothly
+    // through the fade. A line fitted to the gains the last `window` symbols came
+    // with (least squares, each weighted by the amplitude it carried) and extended to
+    // the symbol being decided follows it there. A frequency error the AFC leaves (or
+    // all of it, AFC off) turns the gain steadily, which no line over 24 symbols
+    // follows: over those the gains are turned back by the mean turn from symbol to
+    // symbol first. Not over the strong signal's 6, where a line follows a turn well
+    // enough, and where whatever came before the signal (a steady leak of a DC
+    // offset, say) would bias the first symbols.
+    // Trusted as far as the turn is steady: on noise, and at first, it is not.
+    const float steadiness = m_fitPower > 0.0f ? std::min(1.0f, std::abs(m_fitTurn) / m_fitPower) : 0.0f;
+    const float turnAngle = window > StrongFitWindow && std::norm(m_fitTurn) > 0.0f
+                                ? steadiness * std::clamp(std::arg(m_fitTurn), -MaximumTurn, MaximumTurn)
+                                : 0.0f;
+    const Complex perSymbol = std::polar(1.0f, turnAngle);
+    double s0 = 0.0, s1 = 0.0, s2 = 0.0;
+    std::complex<double> r0, r1;
+    const int count = std::min(m_fitFill, window);
+    Complex forward = perSymbol;   // turns the newest entry on to the symbol being decided
+    for (int i = FitLength - 1; i >= FitLength - count; --i) {
+        const double carried = m_fitS[size_t(i)];
+        const double t = i - FitLength;   // the symbol being decided at 0
+        const std::complex<double> y(m_fitY[size_t(i)] * forward);
+        forward *= perSymbol;
+        s0 += carried * carried;
+        s1 += carried * carried * t;
+        s2 += carried * carried * t * t;
+        r0 += carried * y;
+        r1 += carried * t * y;
+    }
+    Complex gain, slope;
+    const double det = s0 * s2 - s1 * s1;
+    if (count >= 3 && det > 1e-9 * s0 * s0) {
+        gain = Complex((r0 * s2 - r1 * s1) / det);
+        slope = Complex((r1 * s0 - r0 * s1) / det);
+    } else if (s0 > 0.0) {
+        gain = Complex(r0 / s0);
+    }
+    const Complex gainNext = (gain + slope) * perSymbol;
+    const float next = (newest * std::conj(gainNext)).real() >= 0.0f ? 1.0f : -1.0f;
+    const Complex z = m_rawPending - IsiRatio * gain * (m_fitDecision + next);
+    const float decision = (z * std::conj(gain)).real() >= 0.0f ? 1.0f : -1.0f;
+    const bool bit = decision == m_fitDecision;
+
+    // The symbol before carried the guess at this one, which is known now; this one
+    // goes in with the guess at the next.
+    if (m_fitFill > 0)
+        m_fitS[FitLength - 1] += IsiRatio * (decision - m_fitGuess);
+    const float carried = decision + IsiRatio * (m_fitDecision + next);
+    if (m_fitFill > 0) {
+        const Complex before = m_fitY[FitLength - 1] * m_fitS[FitLength - 1];
+        const Complex now = m_rawPending * carried;
+        m_fitTurn += TurnAlpha * (now * std::conj(before) - m_fitTurn);
+        m_fitPower += TurnAlpha * (std::abs(now) * std::abs(before) - m_fitPower);
+    }
+    std::rotate(m_fitY.begin(), m_fitY.begin() + 1, m_fitY.end());
+    std::rotate(m_fitS.begin(), m_fitS.begin() + 1, m_fitS.end());
+    m_fitY[FitLength - 1] = m_rawPending;
+    m_fitS[FitLength - 1] = carried;
+    m_fitFill = std::min(m_fitFill + 1, FitLength);
+    m_fitDecision = decision;
+    m_fitGuess = next;
+    m_rawPending = newest;
+    return bit;
+}
+
 void Psk31Receiver::DecodeBit(bool bit)
 {
     if (bit && m_zeros >= 2) {
@@ -431,16 +531,29 @@ void Psk31Receiver::DecodeBit(bool bit)
     }
     m_characterQuality = std::min(m_characterQuality, m_quality);
     m_characterPresent = m_characterPresent && m_present;
+    // A sender's closing carrier is a long run of ones that no text makes. The noise
+    // after it, decoded while the filters and the coherence still remember the
+    // signal, would pass for characters of the run: nothing starts again until the
+    // next preamble's reversals, or a signal detected anew.
+    if (!DataDetected())
+        m_postamble = false;
     if (bit) {
         m_zeros = 0;
         m_code = (m_code << 1) | 1u;
         ++m_codeLength;
-    } else if (++m_zeros == 1) {
+        if (++m_ones >= PostambleOnes) {
+            m_postamble = true;
+            m_inRun = false;
+            m_separatorGood = false;
+        }
+    } else if ((m_ones = 0, ++m_zeros) == 1) {
         m_code <<= 1;
         ++m_codeLength;
     } else if (m_zeros > 2) {
         // Idle reversals: each further zero is a separator heard again.
-        m_separatorGood = m_present && m_quality > (m_inRun ? QualityRun : QualityStart);
+        if (m_zeros >= PreambleZeros)
+            m_postamble = false;
+        m_separatorGood = !m_postamble && m_present && m_quality > (m_inRun ? QualityRun : QualityStart);
         m_inRun = m_inRun && m_separatorGood && DataDetected();
     } else if (m_zeros == 2) {
         const int length = m_codeLength - 1;
@@ -451,7 +564,7 @@ void Psk31Receiver::DecodeBit(bool bit)
         // A character counts only between two separators heard on the carrier: the
         // first one after noise is where the signal began, not a character.
         const float threshold = m_inRun ? QualityRun : QualityStart;
-        const bool separatorGood = m_present && m_quality > threshold;
+        const bool separatorGood = !m_postamble && m_present && m_quality > threshold;
         const bool framed = m_separatorGood && separatorGood && m_characterPresent;
         const bool good = framed && m_characterQuality > threshold;
         const bool plausible = framed && m_characterQuality > QualityStart;
@@ -475,6 +588,8 @@ void Psk31Receiver::DecodeBit(bool bit)
         return;
     }
     if (m_codeLength > Varicode::MaximumLength + 1) {
+        // No character is this long: two merged by an error, or the closing carrier.
+        m_inRun = false;
         m_overflow = true;
         m_code = 0;
         m_codeLength = 0;

@@ -15,8 +15,10 @@
 //    to a fraction of a hertz, within +-20 Hz of the carrier;
 //  - data: a filter matched to the raised-cosine symbol, symbol timing from the
 //    energy of the matched filter output at each of the 16 sample phases, a
-//    decision-directed phase-locked loop that gives a coherent phase reference, and
-//    differential decoding of the decisions, then Varicode.
+//    decision-directed phase-locked loop (for the coherence and S/N read-outs),
+//    decisions against a line fitted to the path's gain over the last symbols (which
+//    follows a fading path through its phase swings) and differential decoding of
+//    them, then Varicode.
 // Characters are delivered while the signal is detected and the symbols are coherent.
 class Psk31Receiver : public ModemReceiver
 {
@@ -44,6 +46,7 @@ private:
     void RunCarrierDetector();
     void MoveCarrier(double deltaHertz);
     void DecideSymbol(Complex y);
+    bool FitDecision(Complex newest, int window);
     void DecodeBit(bool bit);
     double Now() const;
     bool DataDetected() const;
@@ -93,7 +96,16 @@ private:
     float m_signalLevel = 0.0f;  // symbol energy of the signal
     bool m_present = false;
     Complex m_pending;                 // the symbol awaiting its decision
-    Complex m_previousZ;               // the symbol decided last, for differential decisions
+    // The path's gain over the last symbols, for decisions against a line fitted to it.
+    static constexpr int FitLength = 24;
+    std::array<Complex, FitLength> m_fitY{};   // matched filter outputs, oldest first
+    std::array<float, FitLength> m_fitS{};     // what each carried: its symbol and overlap
+    int m_fitFill = 0;
+    Complex m_fitTurn;                         // mean turn of the gain from symbol to symbol
+    float m_fitPower = 0.0f;                   // what it would be were the turn steady
+    Complex m_rawPending;                      // the pending symbol, not turned by the loop
+    float m_fitDecision = 1.0f;                // of the symbol decided last
+    float m_fitGuess = 1.0f;                   // first guess at the pending symbol
     float m_meanLevel = 0.0f;          // slow symbol energy of the signal heard
     qint64 m_floorFrom = 0;            // sample index from which the noise floor may start
     float m_amplitude = 0.0f;          // of a symbol at the matched filter output
@@ -107,4 +119,6 @@ private:
     bool m_spaceHeld = false;   // a space decoded, waiting for a character after it
     bool m_spaceGood = false;
     bool m_wasDetected = false;
+    int m_ones = 0;             // ones in a row
+    bool m_postamble = false;   // the sender's closing carrier heard: wait for its next preamble
 };

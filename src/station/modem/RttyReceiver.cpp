@@ -90,6 +90,18 @@ constexpr float IdleLevel = 0.25f;
 constexpr int IdleMargin = 4;
 // Bit-filter bandwidth against 3 kHz, and the measured calibration.
 constexpr double SnrOffset = -10.0 * 1.8190;
+// The bit filter alone (a bit-long average) passes a tone 80 Hz away at -18 dB: the
+// near tone of a neighbour 250 Hz off (its tones 165 and 335 Hz from our centre), 10
+// dB stronger, then stands above the noise at -6 dB. While a tone that strong is
+// heard 40-130 Hz outside ours, the data branch reads its tones through a low-pass
+// (6 dB down 60 Hz from the tone, with the bit filter 40 dB down at 80 Hz). Not
+// always: it smears the bits, which costs 0.3 % at -7 dB and more under fading.
+constexpr unsigned NarrowTaps = 41;
+constexpr double NarrowCutoff = 60.0;   // Hz
+constexpr double NeighbourNear = 40.0;   // Hz outside our tones
+constexpr double NeighbourFar = 130.0;
+constexpr double NeighbourOn = 8.0;   // its hump against noise alone there
+constexpr double NeighbourOff = 4.0;
 
 } // namespace
 
@@ -99,8 +111,17 @@ struct RttyReceiver::ToneFilters
     nco_crcf spaceNco = nullptr;
     firfilt_crcf markFilter = nullptr;
     firfilt_crcf spaceFilter = nullptr;
+    // With narrow: a second pair of bit filters behind a low-pass on each tone, and the
+    // first pair delayed as much, so that either pair can be read at any time.
+    firfilt_crcf markNarrow = nullptr;
+    firfilt_crcf spaceNarrow = nullptr;
+    firfilt_crcf markNarrowBit = nullptr;
+    firfilt_crcf spaceNarrowBit = nullptr;
+    std::vector<Complex> markDelay, spaceDelay;
+    int delayPos = 0;
+    bool useNarrow = false;
 
-    ToneFilters(double markHertz, int length)
+    ToneFilters(double markHertz, int length, bool narrow = false)
     {
         markNco = nco_crcf_create(LIQUID_NCO);
         spaceNco = nco_crcf_create(LIQUID_NCO);
@@ -109,10 +130,31 @@ struct RttyReceiver::ToneFilters
         std::vector<float> bit(size_t(length), 1.0f / float(length));
         markFilter = firfilt_crcf_create(bit.data(), unsigned(bit.size()));
         spaceFilter = firfilt_crcf_create(bit.data(), unsigned(bit.size()));
+        if (narrow) {
+            std::vector<float> h(NarrowTaps);
+            liquid_firdes_kaiser(NarrowTaps, float(NarrowCutoff / BasebandRate), 40.0f, 0.0f, h.data());
+            float sum = 0.0f;
+            for (float v : h)
+                sum += v;
+            for (float& v : h)
+                v /= sum;
+            markNarrow = firfilt_crcf_create(h.data(), unsigned(h.size()));
+            spaceNarrow = firfilt_crcf_create(h.data(), unsigned(h.size()));
+            markNarrowBit = firfilt_crcf_create(bit.data(), unsigned(bit.size()));
+            spaceNarrowBit = firfilt_crcf_create(bit.data(), unsigned(bit.size()));
+            markDelay.assign((NarrowTaps - 1) / 2, Complex());
+            spaceDelay.assign((NarrowTaps - 1) / 2, Complex());
+        }
     }
 
     ~ToneFilters()
     {
+        if (markNarrow) {
+            firfilt_crcf_destroy(spaceNarrowBit);
+            firfilt_crcf_destroy(markNarrowBit);
+            firfilt_crcf_destroy(spaceNarrow);
+            firfilt_crcf_destroy(markNarrow);
+        }
         firfilt_crcf_destroy(spaceFilter);
         firfilt_crcf_destroy(markFilter);
         nco_crcf_destroy(spaceNco);
@@ -123,6 +165,15 @@ struct RttyReceiver::ToneFilters
     {
         firfilt_crcf_reset(markFilter);
         firfilt_crcf_reset(spaceFilter);
+        if (markNarrow) {
+            firfilt_crcf_reset(markNarrow);
+            firfilt_crcf_reset(spaceNarrow);
+            firfilt_crcf_reset(markNarrowBit);
+            firfilt_crcf_reset(spaceNarrowBit);
+            std::fill(markDelay.begin(), markDelay.end(), Complex());
+            std::fill(spaceDelay.begin(), spaceDelay.end(), Complex());
+        }
+        useNarrow = false;
     }
 
     void Run(Complex z, Complex* mark, Complex* space)
@@ -132,6 +183,27 @@ struct RttyReceiver::ToneFilters
         nco_crcf_step(markNco);
         nco_crcf_mix_down(spaceNco, z, &spaceIn);
         nco_crcf_step(spaceNco);
+        if (markNarrow) {
+            Complex markLow, spaceLow, markOut, spaceOut;
+            firfilt_crcf_push(markNarrow, markIn);
+            firfilt_crcf_execute(markNarrow, &markLow);
+            firfilt_crcf_push(spaceNarrow, spaceIn);
+            firfilt_crcf_execute(spaceNarrow, &spaceLow);
+            firfilt_crcf_push(markNarrowBit, markLow);
+            firfilt_crcf_push(spaceNarrowBit, spaceLow);
+            firfilt_crcf_execute(markNarrowBit, &markOut);
+            firfilt_crcf_execute(spaceNarrowBit, &spaceOut);
+            std::swap(markIn, markDelay[size_t(delayPos)]);
+            std::swap(spaceIn, spaceDelay[size_t(delayPos)]);
+            delayPos = (delayPos + 1) % int(markDelay.size());
+            if (useNarrow) {
+                *mark = markOut;
+                *space = spaceOut;
+                firfilt_crcf_push(markFilter, markIn);
+                firfilt_crcf_push(spaceFilter, spaceIn);
+                return;
+            }
+        }
         firfilt_crcf_push(markFilter, markIn);
         firfilt_crcf_push(spaceFilter, spaceIn);
         firfilt_crcf_execute(markFilter, mark);
@@ -152,7 +224,7 @@ struct RttyReceiver::Dsp
         // The detector's filters average half a bit: twice as wide, they still see a
         // signal far off frequency, which the AFC has yet to bring in.
         : detector(markHertz, int(std::lround(SamplesPerBit / 2)))
-        , data(markHertz, int(std::lround(SamplesPerBit)))
+        , data(markHertz, int(std::lround(SamplesPerBit)), true)
     {
     }
 };
@@ -330,6 +402,11 @@ void RttyReceiver::SearchTones()
     } else if (found.ratio < TonesOff && ++m_looksBelow >= LooksToDrop) {
         m_tonesDetected = false;
     }
+    const double neighbour = m_search.StrongestTone(m_carrier - m_anchor, HalfShift + NeighbourNear, HalfShift + NeighbourFar);
+    if (neighbour > NeighbourOn)
+        m_dsp->data.useNarrow = true;
+    else if (neighbour < NeighbourOff)
+        m_dsp->data.useNarrow = false;
     const double error = m_anchor + found.offset - m_carrier;
     if (!m_afc || found.ratio < TonesOn || std::abs(error) < 0.2)
         return;

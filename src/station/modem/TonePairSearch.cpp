@@ -59,6 +59,7 @@ void TonePairSearch::Reset()
     m_pos = 0;
     m_fill = 0;
     m_averaged = false;
+    m_noiseMean = 0.0;
 }
 
 void TonePairSearch::Add(Complex z)
@@ -111,6 +112,7 @@ TonePairSearch::Result TonePairSearch::Look(double halfWidth)
         around.push_back(float(power(bin)));
     std::nth_element(around.begin(), around.begin() + around.size() / 2, around.end());
     const double noiseMean = std::max(1e-30, double(around[around.size() / 2]) / std::numbers::ln2);
+    m_noiseMean = noiseMean;
 
     Result result;
     result.ratio = bestPower / (noiseMean * 2 * (2 * ToneBins + 1));
@@ -120,4 +122,24 @@ TonePairSearch::Result TonePairSearch::Look(double halfWidth)
     const double fraction = denominator < 0.0 ? std::clamp(0.5 * (left - right) / denominator, -0.5, 0.5) : 0.0;
     result.offset = (best + fraction) * binWidth;
     return result;
+}
+
+double TonePairSearch::StrongestTone(double centreHz, double nearHz, double farHz) const
+{
+    if (m_noiseMean <= 0.0)
+        return 0.0;
+    const double binWidth = m_sampleRate / Size;
+    auto power = [&](int bin) { return double(m_power[size_t((bin % Size + Size) % Size)]); };
+    double strongest = 0.0;
+    for (int side : {-1, 1}) {
+        const int from = int(std::lround((centreHz + side * nearHz) / binWidth));
+        const int to = int(std::lround((centreHz + side * farHz) / binWidth));
+        for (int centre = std::min(from, to); centre <= std::max(from, to); ++centre) {
+            double sum = 0.0;
+            for (int j = -ToneBins; j <= ToneBins; ++j)
+                sum += power(centre + j);
+            strongest = std::max(strongest, sum);
+        }
+    }
+    return strongest / (m_noiseMean * (2 * ToneBins + 1));
 }

@@ -35,6 +35,10 @@ public:
     // The strongest pair whose centre lies within +-halfWidth Hz of zero.
     Result Look(double halfWidth);
 
+    // After Look: the strongest single tone's hump whose centre lies between nearHz and
+    // farHz either side of centreHz, against what noise alone would give there.
+    double StrongestTone(double centreHz, double nearHz, double farHz) const;
+
     void Reset();
 
 private:
@@ -47,4 +51,5 @@ private:
     int m_pos = 0;
     int m_fill = 0;
     bool m_averaged = false;
+    double m_noiseMean = 0.0;   // of one bin, at the last look
 };

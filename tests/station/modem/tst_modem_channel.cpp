@@ -1,6 +1,6 @@
 // The HF channel simulator the modem benchmarks use, and the receivers on its paths:
-// a fading case and a strong neighbour at fixed sets of noise, with generous margins
-// (the figures themselves are the benchmark's).
+// fading, strong neighbours and the noise after a transmission at fixed sets of noise,
+// with generous margins (the figures themselves are the benchmark's).
 #include "ModemTestSupport.h"
 
 #include "ChannelSimulator.h"
@@ -23,11 +23,31 @@ private slots:
     void sameSeedSameChannel();
     void pskOnHfPath_data();
     void pskOnHfPath();
+    void rttyNextToNeighbour_data();
+    void rttyNextToNeighbour();
+    void pskNothingAfterClosingCarrier_data();
+    void pskNothingAfterClosingCarrier();
 };
 
 namespace {
 const QByteArray Text = "CQ TEST EA4ZZZ EA4ZZZ 599 001 M TU 73 QRZ? EA3XYZ/P 5NN 123 EA1ABC 599 017 BI TU";
 const QByteArray OtherText = "OK1HQW 599 601 SP9UVB 599 602 YU1KJD 599 603 HA5WQT 599 604 LZ2BNM 599 605 ";
+
+// Edit distance, as the benchmark counts it.
+int Errors(const QByteArray& sent, const QByteArray& received)
+{
+    std::vector<int> previous(size_t(received.size()) + 1), current(previous.size());
+    for (size_t j = 0; j < previous.size(); ++j)
+        previous[j] = int(j);
+    for (qsizetype i = 1; i <= sent.size(); ++i) {
+        current[0] = int(i);
+        for (qsizetype j = 1; j <= received.size(); ++j)
+            current[size_t(j)] = std::min({previous[size_t(j)] + 1, current[size_t(j - 1)] + 1,
+                                           previous[size_t(j - 1)] + (sent[i - 1] == received[j - 1] ? 0 : 1)});
+        std::swap(previous, current);
+    }
+    return previous.back();
+}
 
 double ToneFrequency(const std::vector<float>& audio)
 {
@@ -108,7 +128,7 @@ void TestModemChannel::sameSeedSameChannel()
 
 void TestModemChannel::pskOnHfPath_data()
 {
-    QTest::addColumn<int>("kind");   // 0: moderate fading, 1: neighbour
+    QTest::addColumn<int>("kind");   // 0: moderate fading, 1: neighbour, 2: poor fading
     QTest::addColumn<double>("snr");
     QTest::addColumn<double>("neighbourOffset");
     QTest::addColumn<int>("maximumErrors");
@@ -117,6 +137,9 @@ void TestModemChannel::pskOnHfPath_data()
     // Before, a neighbour 10 dB stronger 50 Hz away silenced the receiver.
     QTest::newRow("neighbour +50 Hz") << 1 << 10.0 << 50.0 << 3;
     QTest::newRow("neighbour -50 Hz") << 1 << 10.0 << -50.0 << 3;
+    // Decided symbol against symbol, a strong signal lost a bit wherever the path's
+    // phase swung round in a fade: 18 characters here.
+    QTest::newRow("poor fading +12 dB") << 2 << 12.0 << 0.0 << 10;
 }
 
 void TestModemChannel::pskOnHfPath()
@@ -130,27 +153,74 @@ void TestModemChannel::pskOnHfPath()
     const std::vector<float> other = Transmit(SoundCardModem::ModePsk, 1000.0, OtherText + OtherText + OtherText + OtherText).audio;
     ChannelSimulator::Channel channel;
     channel.snrDb = snr;
-    if (kind == 0) {
-        channel.fading = ChannelSimulator::Moderate();
+    if (kind == 0 || kind == 2) {
+        channel.fading = kind == 0 ? ChannelSimulator::Moderate() : ChannelSimulator::Poor();
     } else {
         channel.neighbour = &other;
         channel.neighbourDb = 10.0;
         channel.neighbourOffset = neighbourOffset;
     }
     const QByteArray received = Receive(SoundCardModem::ModePsk, 1000.0, ChannelSimulator::Apply(signal, channel, 3)).text;
-    // Edit distance, as the benchmark counts it.
-    std::vector<int> previous(size_t(received.size()) + 1), current(previous.size());
-    for (size_t j = 0; j < previous.size(); ++j)
-        previous[j] = int(j);
-    for (qsizetype i = 1; i <= text.size(); ++i) {
-        current[0] = int(i);
-        for (qsizetype j = 1; j <= received.size(); ++j)
-            current[size_t(j)] = std::min({previous[size_t(j)] + 1, current[size_t(j - 1)] + 1,
-                                           previous[size_t(j - 1)] + (text[i - 1] == received[j - 1] ? 0 : 1)});
-        std::swap(previous, current);
-    }
-    QVERIFY2(previous.back() <= maximumErrors, received.constData());
+    QVERIFY2(Errors(text, received) <= maximumErrors, received.constData());
     QVERIFY2(!received.contains("OK1HQW") && !received.contains("SP9UVB") && !received.contains("599 60"), received.constData());
+}
+
+void TestModemChannel::rttyNextToNeighbour_data()
+{
+    QTest::addColumn<double>("neighbourOffset");
+    QTest::addColumn<unsigned>("seed");
+    QTest::addColumn<int>("maximumErrors");
+    // A neighbour 10 dB stronger 250 Hz away has a tone 80 Hz from one of ours, which
+    // the bit filter alone passed at -18 dB: 6-12 characters were lost here.
+    QTest::newRow("+250 Hz") << 250.0 << 3u << 5;
+    QTest::newRow("-250 Hz") << -250.0 << 3u << 5;
+    QTest::newRow("+250 Hz, other noise") << 250.0 << 1003u << 5;
+}
+
+void TestModemChannel::rttyNextToNeighbour()
+{
+    QFETCH(double, neighbourOffset);
+    QFETCH(unsigned, seed);
+    QFETCH(int, maximumErrors);
+    const QByteArray text = Text + ' ' + Text + ' ' + Text;
+    const std::vector<float> signal = Transmit(SoundCardModem::ModeRttyUsb, 1500.0, text).audio;
+    const std::vector<float> other = Transmit(SoundCardModem::ModeRttyUsb, 1500.0, OtherText + OtherText + OtherText + OtherText).audio;
+    ChannelSimulator::Channel channel;
+    channel.snrDb = -6.0;
+    channel.neighbour = &other;
+    channel.neighbourDb = 10.0;
+    channel.neighbourOffset = neighbourOffset;
+    const QByteArray received = Receive(SoundCardModem::ModeRttyUsb, 1500.0, ChannelSimulator::Apply(signal, channel, seed)).text;
+    QVERIFY2(Errors(text, received) <= maximumErrors, received.constData());
+}
+
+void TestModemChannel::pskNothingAfterClosingCarrier_data()
+{
+    QTest::addColumn<double>("snr");
+    // The noise right after a transmission's closing carrier, decoded while the
+    // filters and the coherence still remembered the signal, printed 7-9 characters
+    // after these 12 exchanges.
+    QTest::newRow("-3 dB") << -3.0;
+    QTest::newRow("-8 dB") << -8.0;
+}
+
+void TestModemChannel::pskNothingAfterClosingCarrier()
+{
+    QFETCH(double, snr);
+    const QByteArray exchange = "EA4ZZZ 599 017 M";
+    const std::vector<float> signal = Transmit(SoundCardModem::ModePsk, 1000.0, exchange).audio;
+    int trailing = 0;
+    QByteArray copies;
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        ChannelSimulator::Channel channel;
+        channel.snrDb = snr;
+        channel.padSeconds = 3.0;
+        const QByteArray received = Receive(SoundCardModem::ModePsk, 1003.0, ChannelSimulator::Apply(signal, channel, seed)).text;
+        const qsizetype end = received.lastIndexOf("017 M");
+        trailing += end < 0 ? 0 : int(received.size() - (end + 5));
+        copies += '[' + received + "] ";
+    }
+    QVERIFY2(trailing <= 2, copies.constData());
 }
 
 QTEST_APPLESS_MAIN(TestModemChannel)

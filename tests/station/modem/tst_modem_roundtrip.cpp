@@ -20,6 +20,8 @@ private slots:
     void roundTrip();
     void afcPullIn_data();
     void afcPullIn();
+    void pskWithoutAfcFollowsSmallOffset_data();
+    void pskWithoutAfcFollowsSmallOffset();
     void afcStaysPutOnNoise_data();
     void afcStaysPutOnNoise();
     void signalToNoiseReadOut_data();
@@ -109,6 +111,29 @@ void TestModemRoundTrip::afcPullIn()
 
     const Reception withoutAfc = Receive(mode, 1500.0 + offset, noisy, 8000, false);
     QCOMPARE(withoutAfc.finalCarrier, 1500.0 + offset);
+}
+
+void TestModemRoundTrip::pskWithoutAfcFollowsSmallOffset_data()
+{
+    // With the AFC off, the symbols' reference must still follow a signal a little
+    // off: a line fitted to the path's gain over 0.77 s does not, unless turned back
+    // by the gain's mean turn.
+    QTest::addColumn<double>("offset");
+    QTest::addColumn<double>("snr");
+    QTest::newRow("1 Hz, -8 dB") << 1.0 << -8.0;
+    QTest::newRow("2 Hz, -8 dB") << 2.0 << -8.0;
+    QTest::newRow("-2 Hz, -4 dB") << -2.0 << -4.0;
+}
+
+void TestModemRoundTrip::pskWithoutAfcFollowsSmallOffset()
+{
+    QFETCH(double, offset);
+    QFETCH(double, snr);
+    const QByteArray text = ContestText + ' ' + ContestText;
+    const Transmission sent = Transmit(SoundCardModem::ModePsk, 1000.0, text);
+    const std::vector<float> noisy = AddNoise(sent.audio, snr, 8000, 11);
+    const Reception received = Receive(SoundCardModem::ModePsk, 1000.0 + offset, noisy, 8000, false);
+    QVERIFY2(received.text.contains("TU 73 QRZ? EA3XYZ/P 5NN 123 CQ TEST"), received.text.constData());
 }
 
 void TestModemRoundTrip::afcStaysPutOnNoise_data()
