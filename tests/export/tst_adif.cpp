@@ -166,14 +166,17 @@ void TestAdif::WholeLogIsByteExact()
 }
 
 // The export read back by adif-parser-ts (tools/adif-check), when Node.js and the package
-// are installed.
+// are installed: the build puts the package into its own tree, or it was installed beside
+// the tool by hand.
 void TestAdif::IndependentReaderAgrees()
 {
     const QString node = QStandardPaths::findExecutable(u"node"_s);
     const QString tool = QStringLiteral(TARVOX_SOURCE_DIR "/tools/adif-check/");
+    const QString buildModules = QStringLiteral(TARVOX_BINARY_DIR "/npm/node_modules");
     if (node.isEmpty())
         QSKIP("Node.js is not installed");
-    if (!QFileInfo::exists(tool + u"node_modules/adif-parser-ts/package.json"_s))
+    if (!QFileInfo::exists(tool + u"node_modules/adif-parser-ts/package.json"_s)
+        && !QFileInfo::exists(buildModules + u"/adif-parser-ts/package.json"_s))
         QSKIP("adif-parser-ts is not installed (npm install --prefix tools/adif-check)");
 
     ExportFixture fixture;
@@ -183,6 +186,9 @@ void TestAdif::IndependentReaderAgrees()
     QVERIFY(LogExport::WriteAdif(fixture.Contest(), path, ExportedAt).Ok());
 
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"NODE_PATH"_s, buildModules);
+    process.setProcessEnvironment(environment);
     process.start(node, {tool + u"check.mjs"_s, path});
     QVERIFY(process.waitForFinished(60000));
     QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
