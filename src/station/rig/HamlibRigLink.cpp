@@ -13,7 +13,7 @@ void QuietHamlib()
     std::call_once(once, [] { rig_set_debug(RIG_DEBUG_NONE); });
 }
 
-constexpr int kDaemonOpenAttempts = 3;
+constexpr int kDaemonOpenAttempts = 2;
 
 void SetError(QString* error, const QString& text)
 {
@@ -96,7 +96,9 @@ bool HamlibRigLink::Open(QString* error)
         m_rig->state.rigport.parm.serial.rate = m_settings.speed;
     int code = rig_open(m_rig);
     // rigctld 4.5 now and then leaves a fresh connection unanswered; a second connection
-    // gets its answer at once, so a failed opening is tried again before it counts.
+    // gets its answer at once, so a failed opening is tried again before it counts. Only
+    // once: a daemon that is really stuck holds the poller, and the program's exit, for
+    // each attempt's time-out.
     for (int attempt = 1; daemon && attempt < kDaemonOpenAttempts && code != RIG_OK; ++attempt)
         code = rig_open(m_rig);
     // Hamlib answers from a cache for half a second by default: the poll would see a
