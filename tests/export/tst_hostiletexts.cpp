@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 // Any text the operator can type reaches the export files. Each writer must give a file
 // of the same shape as for a plain value (no line, header, field or record added), write
 // only where it was told, and refuse rather than write a character the checker would
@@ -120,6 +122,21 @@ QStringList CabrilloShape(const QStringList& lines)
     for (const QString& line : lines)
         shape << line.section(u':', 0, 0);
     return shape;
+}
+
+// The file written from hostile texts (into sandbox/out/EA4ZZZ.log) has the keywords, line
+// by line, of the file written from plain ones, and no line holds a tab or a line break.
+void VerifyCabrilloShape(const QString& sandbox, const ExportContest& hostile, const ExportContest& plain,
+                         const std::function<ExportOutcome(const ExportContest&)>& write)
+{
+    const QString written = sandbox + u"/out/EA4ZZZ.log"_s;
+    QVERIFY(write(hostile).Ok());
+    QCOMPARE(Tree(sandbox), QStringList({u"out"_s, u"out/EA4ZZZ.log"_s}));
+    const QStringList lines = ReadLines(written);
+    QVERIFY(write(plain).Ok());
+    QCOMPARE(CabrilloShape(lines), CabrilloShape(ReadLines(written)));
+    for (const QString& line : lines)
+        QVERIFY2(!line.contains(u'\t') && !line.contains(u'\r') && !line.contains(u'\n'), qPrintable(line.left(80)));
 }
 
 // The structure of an EDI file: the key of each header line, the sections, and the
@@ -293,13 +310,8 @@ void TestHostileTexts::Cabrillo()
         return;
     }
     QCOMPARE(refusal, QString());
-    QVERIFY(LogExport::WriteCabrillo(hostile.contest, chosen).Ok());
-    QCOMPARE(Tree(sandbox.path()), QStringList({u"out"_s, u"out/EA4ZZZ.log"_s}));
-    const QStringList lines = ReadLines(chosen);
-    QVERIFY(LogExport::WriteCabrillo(plain.contest, chosen).Ok());
-    QCOMPARE(CabrilloShape(lines), CabrilloShape(ReadLines(chosen)));
-    for (const QString& line : lines)
-        QVERIFY2(!line.contains(u'\t') && !line.contains(u'\r') && !line.contains(u'\n'), qPrintable(line.left(80)));
+    VerifyCabrilloShape(sandbox.path(), hostile.contest, plain.contest,
+                        [&chosen](const ExportContest& contest) { return LogExport::WriteCabrillo(contest, chosen); });
 }
 
 void TestHostileTexts::Edi()
@@ -382,17 +394,12 @@ void TestHostileTexts::Cabrillo3()
     HostileFixture hostile(which, value, false);
     HostileFixture plain(which, u"PLAIN"_s, false);
 
-    const ExportOutcome outcome = LogExport::WriteCabrillo3(hostile.contest, chosen);
-    if (!outcome.Ok()) {
+    if (!LogExport::WriteCabrillo3(hostile.contest, chosen).Ok()) {
         QCOMPARE(Tree(sandbox.path()), QStringList{u"out"_s});
         return;
     }
-    QCOMPARE(Tree(sandbox.path()), QStringList({u"out"_s, u"out/EA4ZZZ.log"_s}));
-    const QStringList lines = ReadLines(chosen);
-    QVERIFY(LogExport::WriteCabrillo3(plain.contest, chosen).Ok());
-    QCOMPARE(CabrilloShape(lines), CabrilloShape(ReadLines(chosen)));
-    for (const QString& line : lines)
-        QVERIFY2(!line.contains(u'\t') && !line.contains(u'\r') && !line.contains(u'\n'), qPrintable(line.left(80)));
+    VerifyCabrilloShape(sandbox.path(), hostile.contest, plain.contest,
+                        [&chosen](const ExportContest& contest) { return LogExport::WriteCabrillo3(contest, chosen); });
 }
 
 void TestHostileTexts::Adif3()
